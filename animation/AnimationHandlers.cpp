@@ -1,0 +1,40 @@
+#include "animation/Bounce.h"
+#include "frame/ZendrikFrame.h"
+
+#include <wx/dcclient.h>
+#include <wx/panel.h>
+
+namespace
+{
+
+// Process-wide, not per frame: nothing resets them, so the text carries on
+// from where it was.
+int textY = 0;
+int textStep = bounce::stepSize;
+
+} // namespace
+
+void ZendrikFrame::OnStartClick(wxCommandEvent&)
+{
+    // Starting a running timer restarts its period; Start never stops it.
+    animationTimer.Start(bounce::timerPeriodMs, wxTIMER_CONTINUOUS);
+}
+
+void ZendrikFrame::OnTimer(wxTimerEvent&)
+{
+    // The tick only asks for a repaint; the paint is what moves the text.
+    drawPanel->Refresh();
+}
+
+void ZendrikFrame::OnPanelPaint(wxPaintEvent&)
+{
+    wxPaintDC dc(drawPanel);
+    bounce::Advance(textY, textStep);
+
+    dc.SetBackground(*wxWHITE_BRUSH);
+    dc.Clear();
+    // The default text colour comes from the theme and is white under a dark
+    // one, which would vanish on the white background forced above.
+    dc.SetTextForeground(*wxBLACK);
+    dc.DrawText(bounce::text, bounce::textX, textY);
+}

@@ -1,0 +1,64 @@
+#include "frame/ZendrikFrame.h"
+
+#include "frame/WindowIds.h"
+
+#include <wx/button.h>
+#include <wx/intl.h>
+#include <wx/menu.h>
+#include <wx/panel.h>
+#include <wx/statusbr.h>
+
+// Every handler is bound in the constructor; the table stays empty.
+wxBEGIN_EVENT_TABLE(ZendrikFrame, wxFrame)
+wxEND_EVENT_TABLE()
+
+namespace
+{
+
+wxMenu* MenuWithOneItem(wxWindowID id, const wxString& label, const wxString& help)
+{
+    auto* menu = new wxMenu();
+    menu->Append(new wxMenuItem(menu, id, label, help, wxITEM_NORMAL, nullptr));
+    return menu;
+}
+
+} // namespace
+
+ZendrikFrame::ZendrikFrame(wxWindow* parent, wxWindowID id)
+{
+    Create(parent, id, wxEmptyString, wxDefaultPosition, wxDefaultSize,
+           wxDEFAULT_FRAME_STYLE, "id");
+    // Requested before the menu bar and status bar take their share of it.
+    SetClientSize(400, 400);
+
+    startButton = new wxButton(this, ID_BUTTON1, _("Start"), wxPoint(264, 304),
+                               wxDefaultSize, 0, wxDefaultValidator, "ID_BUTTON1");
+    drawPanel = new wxPanel(this, ID_PANEL1, wxPoint(0, 8), wxSize(392, 264),
+                            wxTAB_TRAVERSAL, "ID_PANEL1");
+
+    auto* menuBar = new wxMenuBar();
+    menuBar->Append(MenuWithOneItem(ID_QUIT, _("Quit\tAlt-F4"), _("Quit the application")),
+                    _("&File"));
+    menuBar->Append(MenuWithOneItem(ID_ABOUT, _("About\tF1"),
+                                    _("Show info about this application")),
+                    _("Help"));
+    SetMenuBar(menuBar);
+
+    statusBar = new wxStatusBar(this, ID_STATUSBAR1, 0, "ID_STATUSBAR1");
+    const int widths[] = {-1};
+    const int styles[] = {wxSB_NORMAL};
+    statusBar->SetFieldsCount(1, widths);
+    statusBar->SetStatusStyles(1, styles);
+    SetStatusBar(statusBar);
+
+    animationTimer.SetOwner(this, ID_TIMER1);
+
+    Bind(wxEVT_BUTTON, &ZendrikFrame::OnStartClick, this, ID_BUTTON1);
+    // Paint events do not propagate, so this one is bound on the panel itself.
+    drawPanel->Bind(wxEVT_PAINT, &ZendrikFrame::OnPanelPaint, this);
+    Bind(wxEVT_MENU, &ZendrikFrame::OnQuit, this, ID_QUIT);
+    Bind(wxEVT_MENU, &ZendrikFrame::OnAbout, this, ID_ABOUT);
+    Bind(wxEVT_TIMER, &ZendrikFrame::OnTimer, this, ID_TIMER1);
+}
+
+ZendrikFrame::~ZendrikFrame() = default;

@@ -1,0 +1,51 @@
+#include "frame/BuildInfo.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/version.h>
+
+#include <ostream>
+
+namespace
+{
+
+struct BuildInfoCase
+{
+    const char* name;
+    BuildInfoFormat format;
+    wxString expected;
+};
+
+void PrintTo(const BuildInfoCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+const wxString version(wxVERSION_STRING);
+
+class BuildInfoStringTest : public testing::TestWithParam<BuildInfoCase>
+{
+};
+
+TEST_P(BuildInfoStringTest, ComposesVersionAndSuffixes)
+{
+    const BuildInfoCase& c = GetParam();
+    EXPECT_EQ(BuildInfoString(c.format), c.expected);
+    // A fresh string every time: nothing accumulates between calls.
+    EXPECT_EQ(BuildInfoString(c.format), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Formats, BuildInfoStringTest,
+    testing::Values(BuildInfoCase{"Long", LongFormat, version + "-Linux-Unicode build"},
+                    BuildInfoCase{"Short", ShortFormat, version},
+                    BuildInfoCase{"OutOfRange", static_cast<BuildInfoFormat>(7), version}),
+    [](const testing::TestParamInfo<BuildInfoCase>& info) { return info.param.name; });
+
+TEST(BuildInfoString, VersionIsTheHeadersOwn)
+{
+    EXPECT_TRUE(version.StartsWith("wxWidgets 3."));
+    EXPECT_EQ(BuildInfoString(LongFormat).Find(version), 0);
+}
+
+} // namespace
