@@ -20,56 +20,56 @@ read -r ink_x _ _ _ < <(panel_ink_bounds)
 
 click_start
 
-# Reads the trace until it has seen both turning points exactly (with no
-# paint missed around them), then stops. Prints the findings, then one line
-# per move that was not a single step.
-findings=$(panel_ink_trace 60 | awk -v one_paint="$one_paint_ms" '
-    NR == 1 { first_ms = $1; prev = $3; prev_gap = 1e9; low = high = $3; next }
-    {
-        ms = $1; gap = $2; top = $3
-        if (top < 0) { print "bad: the text vanished at " ms " ms"; exit }
-        step = top - prev
-        if (gap < one_paint) {
-            single++
-            if (step != 2 && step != -2) print "bad: moved " step " px in one paint at " ms " ms"
-        } else if (step % 2 != 0) {
-            print "bad: moved an odd " step " px at " ms " ms"
-        }
-        steps += (step > 0 ? step : -step) / 2
-        if (top < low) low = top
-        if (top > high) high = top
-        exact = prev_gap < one_paint && gap < one_paint
-        if (down && step < 0 && exact) bottom = prev
-        if (!down && step > 0 && exact && bottom != "") { upper = prev; stop = 1 }
-        down = step > 0; prev = top; prev_gap = gap
-        if (stop) {
-            printf "seen bottom=%d top=%d low=%d high=%d single=%d steps=%d ms=%d\n",
-                bottom, upper, low, high, single, steps, ms - first_ms
-            exit
-        }
-    }' || true)
-
-grep '^bad:' <<<"$findings" && fail "the text did not move one step per paint"
-seen=$(grep '^seen ' <<<"$findings") || fail "no full bounce seen within 60 s"
-declare -A f
-for pair in ${seen#seen }; do f[${pair%=*}]=${pair#*=}; done
+# Follows the trace until both turning points have been seen exactly (no
+# paint missed around them). Sets BOTTOM and UPPER (ink rows of the turns),
+# LOW and HIGH (the extremes seen), SINGLE (moves seen paint by paint), STEPS
+# (steps in all) and SPAN_MS; fails on a move that is not a whole step.
+follow_bounce() {
+    local ms gap top first_ms prev prev_gap=1000000 step down=0 exact
+    BOTTOM= UPPER= SINGLE=0 STEPS=0
+    read -r first_ms _ prev || fail "no trace of the text"
+    LOW=$prev HIGH=$prev
+    while read -r ms gap top; do
+        ((top >= 0)) || fail "the text vanished at $ms ms"
+        step=$((top - prev))
+        if ((gap < one_paint_ms)); then
+            SINGLE=$((SINGLE + 1))
+            ((step == 2 || step == -2)) || fail "moved $step px in one paint at $ms ms"
+        fi
+        ((step % 2 == 0)) || fail "moved an odd $step px at $ms ms"
+        STEPS=$((STEPS + (step > 0 ? step : -step) / 2))
+        ((top < LOW)) && LOW=$top
+        ((top > HIGH)) && HIGH=$top
+        exact=$((prev_gap < one_paint_ms && gap < one_paint_ms))
+        ((down && step < 0 && exact)) && BOTTOM=$prev
+        if ((!down && step > 0 && exact)) && [[ -n $BOTTOM ]]; then
+            UPPER=$prev
+            SPAN_MS=$((ms - first_ms))
+            return 0
+        fi
+        down=$((step > 0))
+        prev=$top prev_gap=$gap
+    done
+    fail "no full bounce seen within the trace"
+}
+follow_bounce < <(panel_ink_trace 60)
 
 # Where the ink starts below the text's y, taken from the top turn at y = -2.
-ink_offset=$((f[top] + 2))
-((f[bottom] - f[top] == 204)) \
-    || fail "turning points at ink rows ${f[top]} and ${f[bottom]}, expected 204 px apart"
-((f[low] == f[top] && f[high] == f[bottom])) \
-    || fail "text left the range between its turning points (rows ${f[low]}..${f[high]})"
+ink_offset=$((UPPER + 2))
+((BOTTOM - UPPER == 204)) \
+    || fail "turning points at ink rows $UPPER and $BOTTOM, expected 204 px apart"
+((LOW == UPPER && HIGH == BOTTOM)) \
+    || fail "text left the range between its turning points (rows $LOW..$HIGH)"
 still_y=$((still_top - ink_offset))
 ((still_y >= 2 && still_y % 2 == 0)) \
     || fail "before Start the text stood at y=$still_y, expected an even y of 2 or more"
 ((ink_x >= 40 && ink_x <= 41)) || fail "the text's ink begins at x=$ink_x, expected x=40"
-((f[single] >= 100)) || fail "only ${f[single]} moves seen paint by paint, too few to judge"
+((SINGLE >= 100)) || fail "only $SINGLE moves seen paint by paint, too few to judge"
 
 echo "ok: still at y=$still_y (ink row $still_top, x=$ink_x) before Start;" \
-    "turned at y=$((f[bottom] - ink_offset)) and y=$((f[top] - ink_offset));" \
-    "${f[single]} single-paint moves of 2 px;" \
-    "about $((f[steps] * 1000 / f[ms])) paints/s over ${f[ms]} ms"
+    "turned at y=$((BOTTOM - ink_offset)) and y=$((UPPER - ink_offset));" \
+    "$SINGLE single-paint moves of 2 px;" \
+    "about $((STEPS * 1000 / SPAN_MS)) paints/s over $SPAN_MS ms"
 
 app_request_close
 app_wait_exit
