@@ -227,8 +227,8 @@ screen_word() {
     local word=$1 x=$2 y=$3 shot=$E2E_TMP/word.png
     grab_screen "$x" "$y" "$4" "$5" "$shot"
     ocr_prepare "$shot"
-    # Sparse text: menu titles and items stand apart from each other.
-    tesseract "$shot.ocr.png" - --psm 11 tsv 2>/dev/null | awk -F'\t' -v word="$word" -v x="$x" -v y="$y" '
+    # Read as one block: the sparse-text mode misses a dropped-down menu.
+    tesseract "$shot.ocr.png" - --psm 6 tsv 2>/dev/null | awk -F'\t' -v word="$word" -v x="$x" -v y="$y" '
         $12 == word { printf "%d %d\n", x + ($7 + $9 / 2) / 3, y + ($8 + $10 / 2) / 3; exit }'
 }
 
@@ -243,14 +243,26 @@ wait_for_word() {
     poll 20 word_found "$@" || fail "'$1' did not appear on the screen"
 }
 
+# The menu that has dropped down, a window of its own; sets MENU_WINDOW.
+menu_found() {
+    MENU_WINDOW=$(app_visible_windows | grep -vx "$APP_WINDOW" | head -n 1 || true)
+    [[ -n $MENU_WINDOW ]]
+}
+
 # Opens a menu by a click on its title in the menu bar, then waits until the
 # given item is shown: open_menu TITLE ITEM. Sets WORD_X WORD_Y to the item.
 open_menu() {
     window_geometry
     wait_for_word "$1" "$WIN_X" "$WIN_Y" "$WIN_W" $((CLIENT_Y - WIN_Y))
     click_at "$WORD_X" "$WORD_Y"
-    # The menu drops down over the top of the client area.
-    wait_for_word "$2" "$WIN_X" "$CLIENT_Y" "$WIN_W" 60
+    poll 20 menu_found || fail "menu $1 did not drop down"
+    window_geometry "$MENU_WINDOW"
+    # Inside the menu's frame, whose lines put the OCR off.
+    wait_for_word "$2" $((WIN_X + 1)) $((WIN_Y + 1)) $((WIN_W - 2)) $((WIN_H - 2))
+}
+
+menu_closed() {
+    ! menu_found
 }
 
 # What the status bar shows.
