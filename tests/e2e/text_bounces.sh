@@ -12,8 +12,13 @@ one_paint_ms=10
 app_start
 app_wait_window
 
-still=$(panel_ink_trace 1.5)
-(($(wc -l <<<"$still") == 1)) || fail "the text moved before Start:"$'\n'"$still"
+# The window system may still paint the new window once more, which moves
+# the text by a step; after that it must stand still.
+text_stands_still() {
+    still=$(panel_ink_trace 1.5)
+    (($(wc -l <<<"$still") == 1))
+}
+poll 20 text_stands_still || fail "the text kept moving before Start:"$'\n'"$still"
 read -r _ _ still_top <<<"$still"
 ((still_top >= 0)) || fail "the panel shows no text"
 read -r ink_x _ _ _ < <(panel_ink_bounds)
