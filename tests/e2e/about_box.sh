@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # F1 and Help > About each show the box titled "Welcome to..." that names the
 # toolkit build; Return dismisses it and leaves the main window open.
+# shellcheck source=lib.sh
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
 : "${WX_VERSION:?toolkit release the binary was built against}"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Every way of ending the program ends it with status 0 and without a word,
 # whether the text stands still or the timer is running.
+# shellcheck source=lib.sh
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
 end_by_close_request() {

@@ -1,3 +1,4 @@
+# shellcheck shell=bash disable=SC2034  # sets variables for the scripts that source it
 # Shared steps for end-to-end tests: start the real binary on the test's own
 # X server (see tests/support/xvfb-exec), find its window, read its pixels and
 # text and drive it with real X input. Sourced by the test scripts.
@@ -88,12 +89,15 @@ app_wait_window() {
     poll "$timeout" panel_locate || fail "the drawing panel did not appear within ${timeout}s"
 }
 
+app_ended() {
+    ! kill -0 "$APP_PID" 2>/dev/null
+}
+
 # Waits for the program to end and sets APP_STATUS to its exit status; fails
 # after the timeout.
 app_wait_exit() {
     local timeout=${1:-30}
-    poll "$timeout" eval '! kill -0 "$APP_PID" 2>/dev/null' \
-        || fail "the program did not end within ${timeout}s"
+    poll "$timeout" app_ended || fail "the program did not end within ${timeout}s"
     APP_STATUS=0
     wait "$APP_PID" || APP_STATUS=$?
     APP_PID=

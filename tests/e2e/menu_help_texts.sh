@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # While a menu item is highlighted, the status bar shows its help text.
+# shellcheck source=lib.sh
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
 # "MENU|ITEM|HELP TEXT"

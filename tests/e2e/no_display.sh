@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Without an X server to talk to, the program ends at once with a message
 # that names the display and a non-zero status, not by a signal.
+# shellcheck source=lib.sh
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
 # A display number with no server behind it.

@@ -3,6 +3,7 @@
 # moves it by 2 px, down to y = 202 of the panel, back up to y = -2 and down
 # again. The ink's top edge lies a fixed distance below the text's y, so the
 # two turning points are 204 px apart on the screen.
+# shellcheck source=lib.sh
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
 # A paint needs a tick, and ticks are at least 20 ms apart: two samples
@@ -31,7 +32,7 @@ click_start
 # (steps in all) and SPAN_MS; fails on a move that is not a whole step.
 follow_bounce() {
     local ms gap top first_ms prev prev_gap=1000000 step down=0 exact
-    BOTTOM= UPPER= SINGLE=0 STEPS=0
+    BOTTOM='' UPPER='' SINGLE=0 STEPS=0
     read -r first_ms _ prev || fail "no trace of the text"
     LOW=$prev HIGH=$prev
     while read -r ms gap top; do
