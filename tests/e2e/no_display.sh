@@ -6,7 +6,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
 # A display number with no server behind it.
 missing=90
-while [[ -e /tmp/.X11-unix/X$missing || -e /tmp/.X$missing-lock ]]; do
+while DISPLAY=:$missing xdpyinfo >/dev/null 2>&1; do
     missing=$((missing + 1))
 done
 
