@@ -1,0 +1,22 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+
+namespace testsupport
+{
+
+using namespace std::chrono_literals;
+
+// Generous by default: under a loaded parallel test run a paint or an idle
+// pass can take far longer than on an idle machine.
+constexpr std::chrono::milliseconds defaultTimeout = 10s;
+
+// Runs the toolkit's event loop until the predicate holds; false on timeout.
+bool YieldUntil(const std::function<bool()>& predicate,
+                std::chrono::milliseconds timeout = defaultTimeout);
+
+// Runs the event loop for the whole given time.
+void YieldFor(std::chrono::milliseconds duration);
+
+} // namespace testsupport
