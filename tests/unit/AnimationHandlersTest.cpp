@@ -92,19 +92,27 @@ TEST_F(AnimationHandlersTest, PaintDrawsTestingAtX40OnWhite)
 TEST_F(AnimationHandlersTest, EachPaintMovesTheTextOneStepAndTurnsAtTheLimits)
 {
     ASSERT_NO_FATAL_FAILURE(LearnMotion());
-    // Enough paints to reach a turning point from anywhere.
+    // Judged by the picture alone, not by the step rule: 2 px per paint,
+    // turning only at -2 and 202. Enough paints to reach a turn from anywhere.
+    int y = ExpectedY();
+    int direction = knownStep;
     int turns = 0;
-    for (int i = 0; i < 110; ++i)
+    for (int i = 0; i < 110 && !HasFailure(); ++i)
     {
-        const int stepBefore = knownStep;
         ASSERT_EQ(RepaintNow(), 1) << "repaint " << i;
-        const int y = ExpectedY();
-        turns += knownStep != stepBefore;
-        ASSERT_NO_FATAL_FAILURE(ExpectTextDrawnAt(y)) << "repaint " << i;
-        if (HasFailure())
+        const int expected = ExpectedY();
+        ASSERT_NO_FATAL_FAILURE(ExpectTextDrawnAt(expected)) << "repaint " << i;
+        const int moved = expected - y;
+        ASSERT_EQ(std::abs(moved), 2) << "from y=" << y;
+        if (moved != direction)
         {
-            break;
+            ++turns;
+            EXPECT_TRUE(y == (direction > 0 ? 202 : -2)) << "turned at y=" << y;
+            direction = moved;
         }
+        EXPECT_GE(expected, -2);
+        EXPECT_LE(expected, 202);
+        y = expected;
     }
     EXPECT_GE(turns, 1);
 }

@@ -2,6 +2,7 @@
 #include "frame/WindowIds.h"
 #include "frame/ZendrikFrame.h"
 #include "support/MessageBoxes.h"
+#include "support/Printers.h"
 #include "support/ShownFrame.h"
 #include "support/TestCatalogue.h"
 #include "support/Yield.h"

@@ -1,10 +1,12 @@
 #include "app/ZendrikApp.h"
 #include "frame/ZendrikFrame.h"
+#include "support/Printers.h"
 #include "support/ShownFrame.h"
 #include "support/Yield.h"
 
 #include <gtest/gtest.h>
 
+#include <wx/frame.h>
 #include <wx/toplevel.h>
 
 namespace
@@ -44,6 +46,17 @@ TEST_F(ZendrikAppStartUp, OpensExactlyOneShownMainWindowAsTopWindow)
         << "top window is a " << top->GetClassInfo()->GetClassName();
     EXPECT_TRUE(top->IsShown());
     EXPECT_EQ(top->GetParent(), nullptr);
+}
+
+TEST_F(ZendrikAppStartUp, MakesTheMainWindowTheTopWindowExplicitly)
+{
+    // Without an explicit top window the toolkit names the oldest one, which
+    // here is not the main window.
+    new wxFrame(nullptr, wxID_ANY, "older");
+    ASSERT_TRUE(wxTheApp->CallOnInit());
+
+    ASSERT_EQ(wxTopLevelWindows.size(), 2u);
+    EXPECT_NE(dynamic_cast<ZendrikFrame*>(wxTheApp->GetTopWindow()), nullptr);
 }
 
 TEST_F(ZendrikAppStartUp, MainWindowGetsPainted)

@@ -1,6 +1,7 @@
 #include "frame/ZendrikFrame.h"
 
 #include "frame/WindowIds.h"
+#include "support/Printers.h"
 #include "support/ShownFrame.h"
 #include "support/TestCatalogue.h"
 #include "support/Yield.h"

@@ -5,15 +5,9 @@
 #include <wx/image.h>
 #include <wx/string.h>
 
-#include <ostream>
+#include "support/Printers.h"
 
 class wxWindow;
-
-// Readable rectangles in failure messages.
-inline void PrintTo(const wxRect& r, std::ostream* os)
-{
-    *os << "(" << r.x << "," << r.y << " " << r.width << "x" << r.height << ")";
-}
 
 namespace testsupport
 {
