@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <wx/app.h>
+#include <wx/frame.h>
 #include <wx/translation.h>
 #include <wx/version.h>
 
@@ -65,10 +66,11 @@ TEST_F(MenuCommandsTest, AboutBoxBelongsToNoWindow)
 {
     // Given no parent, the toolkit picks the application's main window for
     // the box; had the frame passed itself, the box would be the frame's.
-    wxFrame other(nullptr, wxID_ANY, "other");
-    wxTheApp->SetTopWindow(&other);
+    auto* other = new wxFrame(nullptr, wxID_ANY, "other");
+    wxTheApp->SetTopWindow(other);
     const std::vector<SeenMessageBox> seen = About();
     wxTheApp->SetTopWindow(nullptr);
+    EXPECT_TRUE(testsupport::DestroyAndWait(other));
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_NE(seen.front().parent, frame);
 }

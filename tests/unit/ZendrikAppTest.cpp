@@ -13,6 +13,7 @@ namespace
 {
 
 using testsupport::DestroyAndWait;
+using testsupport::YieldUntil;
 
 // Runs the program's start-up step, as the toolkit's entry would, and closes
 // whatever it opened afterwards.
@@ -66,7 +67,7 @@ TEST_F(ZendrikAppStartUp, MainWindowGetsPainted)
     ASSERT_NE(panel, nullptr);
     // Shown for real, not just flagged: the window system asks for a paint.
     testsupport::EventCounter<wxPaintEvent> paints(panel, wxEVT_PAINT);
-    EXPECT_TRUE(testsupport::YieldUntil([&] { return paints.Count() > 0; }));
+    EXPECT_TRUE(YieldUntil([&] { return paints.Count() > 0; }));
 }
 
 TEST(ZendrikApp, AccessorReturnsTheObjectTheFactoryMade)

@@ -1,14 +1,13 @@
 #include "support/Pixels.h"
 
+#include "support/Yield.h"
+
 #include <wx/bitmap.h>
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 #include <wx/frame.h>
 #include <wx/panel.h>
 #include <wx/window.h>
-
-#include "support/ShownFrame.h"
-#include "support/Yield.h"
 
 #include <algorithm>
 

@@ -8,16 +8,6 @@
 namespace testsupport
 {
 
-bool DestroyAndWait(wxWindow* window)
-{
-    wxWeakRef<wxWindow> ref(window);
-    if (ref)
-    {
-        ref->Destroy();
-    }
-    return YieldUntil([&] { return !ref; });
-}
-
 void ShownFrameTest::SetUp()
 {
     frame = new ZendrikFrame(nullptr, wxID_ANY);
@@ -101,9 +91,8 @@ DrawnText ShownFrameTest::Measure()
     {
         return drawn;
     }
-    // The bottom and left edges are never clipped: the text only ever leaves
-    // the panel at its top.
-    drawn.x = drawn.ink.GetLeft() - reference.offset.GetLeft();
+    // The bottom edge is never clipped: the text only ever leaves the panel
+    // at its top.
     drawn.y = drawn.ink.GetBottom() - reference.offset.GetBottom();
     drawn.found = true;
     return drawn;

@@ -25,16 +25,11 @@ T* FindChild(wxWindow* parent, const wxString& name)
     return found && found->GetParent() == parent ? dynamic_cast<T*>(found) : nullptr;
 }
 
-// Destroys a top-level window the toolkit's way (deferred to idle time) and
-// waits until it is gone; false if it outlived the timeout.
-bool DestroyAndWait(wxWindow* window);
-
 // Where "Testing" was last drawn, read from the panel's pixels.
 struct DrawnText
 {
-    wxRect ink;    // the non-white pixels
-    int x = 0;     // the drawing point that explains them
-    int y = 0;
+    wxRect ink; // the non-white pixels
+    int y = 0;  // the drawing position that explains them
     bool found = false;
 };
 

@@ -2,6 +2,8 @@
 
 #include <wx/app.h>
 #include <wx/utils.h>
+#include <wx/weakref.h>
+#include <wx/window.h>
 
 namespace testsupport
 {
@@ -28,6 +30,16 @@ bool YieldUntil(const std::function<bool()>& predicate, std::chrono::millisecond
 void YieldFor(std::chrono::milliseconds duration)
 {
     YieldUntil([] { return false; }, duration);
+}
+
+bool DestroyAndWait(wxWindow* window)
+{
+    wxWeakRef<wxWindow> ref(window);
+    if (ref)
+    {
+        ref->Destroy();
+    }
+    return YieldUntil([&] { return !ref; });
 }
 
 } // namespace testsupport

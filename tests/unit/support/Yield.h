@@ -3,6 +3,8 @@
 #include <chrono>
 #include <functional>
 
+class wxWindow;
+
 namespace testsupport
 {
 
@@ -18,5 +20,9 @@ bool YieldUntil(const std::function<bool()>& predicate,
 
 // Runs the event loop for the whole given time.
 void YieldFor(std::chrono::milliseconds duration);
+
+// Destroys a top-level window the toolkit's way (deferred to idle time) and
+// waits until it is gone; false if it outlived the timeout.
+bool DestroyAndWait(wxWindow* window);
 
 } // namespace testsupport
