@@ -68,6 +68,9 @@ TEST_F(MenuCommandsTest, AboutBoxBelongsToNoWindow)
     // the box; had the frame passed itself, the box would be the frame's.
     auto* other = new wxFrame(nullptr, wxID_ANY, "other");
     wxTheApp->SetTopWindow(other);
+    // The active window would come first; on a bare X server it is the one
+    // under the pointer, which starts outside the frame.
+    ASSERT_NE(wxGetTopLevelParent(wxGetActiveWindow()), frame);
     const std::vector<SeenMessageBox> seen = About();
     wxTheApp->SetTopWindow(nullptr);
     EXPECT_TRUE(testsupport::DestroyAndWait(other));

@@ -12,9 +12,10 @@
 #include <wx/menu.h>
 #include <wx/statusbr.h>
 
+#include <memory>
 #include <optional>
 #include <ostream>
-#include <vector>
+#include <string>
 
 namespace
 {

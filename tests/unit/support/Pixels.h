@@ -1,11 +1,11 @@
 #pragma once
 
+#include "support/Printers.h"
+
 #include <wx/font.h>
 #include <wx/gdicmn.h>
 #include <wx/image.h>
 #include <wx/string.h>
-
-#include "support/Printers.h"
 
 class wxWindow;
 
