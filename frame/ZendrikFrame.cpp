@@ -42,9 +42,12 @@ ZendrikFrame::ZendrikFrame(wxWindow* parent, wxWindowID id)
                             wxTAB_TRAVERSAL, "ID_PANEL1");
     // The paint handler covers all of the panel: nothing to erase first.
     drawPanel->SetBackgroundStyle(wxBG_STYLE_PAINT);
-    // The paint DC's text colour. The theme's would be white under a dark
-    // theme and vanish on the white panel.
+    // Every paint DC takes its text colour and font from the panel: set here
+    // once, so that no paint looks the theme's defaults up again. Black, as
+    // the theme's colour is white under a dark theme and would vanish on the
+    // white panel; the font is the default one.
     drawPanel->SetForegroundColour(*wxBLACK);
+    drawPanel->SetFont(drawPanel->GetFont());
 
     auto* menuBar = new wxMenuBar();
     menuBar->Append(MenuWithOneItem(ID_QUIT, _("Quit\tAlt-F4"), _("Quit the application")),

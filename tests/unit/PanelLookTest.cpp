@@ -1,5 +1,5 @@
-// The cheap paint path (background styles of the frame and the panel, the
-// text colour kept on the panel, the text drawn through the DC's graphics
+// The cheap paint path (background styles of the frame and the panel, text
+// colour and font kept on the panel, the text drawn through the DC's graphics
 // context) must not change a pixel. The window as the program paints it is
 // compared with the same window painted the plain way, with the toolkit's
 // default background styles and a paint handler that draws with
@@ -131,6 +131,7 @@ protected:
         frame->SetBackgroundStyle(wxBG_STYLE_ERASE);
         panel->SetBackgroundStyle(wxBG_STYLE_ERASE);
         panel->SetForegroundColour(wxNullColour);
+        panel->SetFont(wxNullFont);
         // Bound last, so it runs first; without Skip the program's own
         // handler no longer runs.
         panel->Bind(wxEVT_PAINT, [this](wxPaintEvent&) {
