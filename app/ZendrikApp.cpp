@@ -2,6 +2,7 @@
 
 #include "frame/ZendrikFrame.h"
 
+#include <wx/event.h>
 #include <wx/image.h>
 
 // The base OnInit is deliberately not called: it would parse the command
@@ -9,6 +10,9 @@
 bool ZendrikApp::OnInit()
 {
     wxInitAllImageHandlers();
+    // Nothing here handles update-UI events, yet by default the toolkit
+    // sends one to every window whenever it goes idle, after every paint.
+    wxUpdateUIEvent::SetUpdateInterval(-1);
 
     auto* frame = new ZendrikFrame(nullptr, wxID_ANY);
     frame->Show(true);
