@@ -2,7 +2,6 @@
 #include "frame/ZendrikFrame.h"
 
 #include <wx/dcclient.h>
-#include <wx/graphics.h>
 #include <wx/panel.h>
 
 namespace
@@ -34,15 +33,5 @@ void ZendrikFrame::OnPanelPaint(wxPaintEvent&)
 
     dc.SetBackground(*wxWHITE_BRUSH);
     dc.Clear();
-    // wxDC::DrawText measures the text a second time after drawing it, only
-    // to extend a bounding box that nothing here reads; that doubled the cost
-    // of a paint. The DC's graphics context draws the same pixels alone.
-    if (wxGraphicsContext* gc = dc.GetGraphicsContext())
-    {
-        gc->DrawText(bounce::text, bounce::textX, textY);
-    }
-    else
-    {
-        dc.DrawText(bounce::text, bounce::textX, textY);
-    }
+    dc.DrawText(bounce::text, bounce::textX, textY);
 }

@@ -1,9 +1,8 @@
 // The cheap paint path (background styles of the frame and the panel, text
-// colour and font kept on the panel, the text drawn through the DC's graphics
-// context) must not change a pixel. The window as the program paints it is
-// compared with the same window painted the plain way, with the toolkit's
-// default background styles and a paint handler that draws with
-// wxDC::DrawText at the same position. It runs under the default light theme
+// colour and font kept on the panel) must not change a pixel. The window as
+// the program paints it is compared with the same window painted the plain
+// way, with the toolkit's default background styles and a paint handler that
+// sets the text colour on the DC, at the same position. It runs under the default light theme
 // and once more under GTK_THEME=Adwaita:dark (see CMakeLists.txt): a theme
 // chosen at start-up, since the toolkit does not take up every default again
 // when the theme changes at run time.
