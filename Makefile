@@ -1,18 +1,28 @@
 # Thin wrapper over CMake: `make run` and `make test` install what is
 # missing, build what changed, then run the program or the test suite.
 BUILD_DIR ?= build
+# The same tests again on a build with AddressSanitizer and UBSan.
+SANITIZE_BUILD_DIR ?= build-asan
 BUILD_TYPE ?= Release
 JOBS ?= $(shell nproc)
 CMAKE_ARGS ?=
 
-.PHONY: run test build configure deps-build deps-test clean
+.PHONY: run test test-plain test-sanitize build configure deps-build deps-test clean
 
 run: build
 	$(BUILD_DIR)/zendrik
 
-test: deps-test configure
+test: test-plain test-sanitize
+
+test-plain: deps-test configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 	ctest --test-dir $(BUILD_DIR) -j $(JOBS) --output-on-failure
+
+# Optimised but with debug information, so that findings show source lines.
+test-sanitize: deps-test
+	cmake -S . -B $(SANITIZE_BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZENDRIK_SANITIZE=ON $(CMAKE_ARGS)
+	cmake --build $(SANITIZE_BUILD_DIR) -j $(JOBS)
+	ctest --test-dir $(SANITIZE_BUILD_DIR) -j $(JOBS) --output-on-failure
 
 build: deps-build configure
 	cmake --build $(BUILD_DIR) --target zendrik -j $(JOBS)
@@ -27,4 +37,4 @@ deps-test:
 	scripts/install-deps test
 
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_BUILD_DIR)
