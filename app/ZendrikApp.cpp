@@ -1,5 +1,6 @@
 #include "app/ZendrikApp.h"
 
+#include "app/XConnectionLoss.h"
 #include "frame/ZendrikFrame.h"
 
 #include <wx/image.h>
@@ -8,6 +9,7 @@
 // line, and the program takes no arguments, not even --help.
 bool ZendrikApp::OnInit()
 {
+    ExitWithMessageOnXConnectionLoss();
     wxInitAllImageHandlers();
 
     auto* frame = new ZendrikFrame(nullptr, wxID_ANY);
