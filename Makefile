@@ -7,7 +7,7 @@ BUILD_TYPE ?= Release
 JOBS ?= $(shell nproc)
 CMAKE_ARGS ?=
 
-.PHONY: run test test-plain test-sanitize build configure deps-build deps-test clean
+.PHONY: run test test-plain test-sanitize soak memcheck build configure deps-build deps-test clean
 
 run: build
 	$(BUILD_DIR)/zendrik
@@ -23,6 +23,19 @@ test-sanitize: deps-test
 	cmake -S . -B $(SANITIZE_BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZENDRIK_SANITIZE=ON $(CMAKE_ARGS)
 	cmake --build $(SANITIZE_BUILD_DIR) -j $(JOBS)
 	ctest --test-dir $(SANITIZE_BUILD_DIR) -j $(JOBS) --output-on-failure
+
+# By hand: a longer soak (SOAK_SECONDS, default 180) and the memory checker
+# on its own, both on the plain build and an X server of their own.
+SOAK_SECONDS ?= 180
+RELIABILITY_ENV = ZENDRIK=$(BUILD_DIR)/zendrik X_CLOSE_REQUEST=$(BUILD_DIR)/tests/e2e/x-close-request
+
+soak: deps-test configure
+	cmake --build $(BUILD_DIR) -j $(JOBS)
+	env $(RELIABILITY_ENV) tests/support/xvfb-exec bash tests/reliability/soak.sh $(SOAK_SECONDS)
+
+memcheck: deps-test configure
+	cmake --build $(BUILD_DIR) -j $(JOBS)
+	env $(RELIABILITY_ENV) tests/support/xvfb-exec bash tests/reliability/memcheck.sh
 
 build: deps-build configure
 	cmake --build $(BUILD_DIR) --target zendrik -j $(JOBS)
