@@ -26,15 +26,15 @@ wxMenu* MenuWithOneItem(wxWindowID id, const wxString& label, const wxString& he
 
 ZendrikFrame::ZendrikFrame(wxWindow* parent, wxWindowID id)
 {
-    Create(parent, id, wxEmptyString, wxDefaultPosition, wxDefaultSize,
-           wxDEFAULT_FRAME_STYLE, "id");
+    Create(parent, id, wxEmptyString, wxDefaultPosition, wxDefaultSize, wxDEFAULT_FRAME_STYLE,
+           "id");
     // Requested before the menu bar and status bar take their share of it.
     SetClientSize(400, 400);
 
-    startButton = new wxButton(this, ID_BUTTON1, _("Start"), wxPoint(264, 304),
-                               wxDefaultSize, 0, wxDefaultValidator, "ID_BUTTON1");
-    drawPanel = new wxPanel(this, ID_PANEL1, wxPoint(0, 8), wxSize(392, 264),
-                            wxTAB_TRAVERSAL, "ID_PANEL1");
+    startButton = new wxButton(this, ID_BUTTON1, _("Start"), wxPoint(264, 304), wxDefaultSize, 0,
+                               wxDefaultValidator, "ID_BUTTON1");
+    drawPanel = new wxPanel(this, ID_PANEL1, wxPoint(0, 8), wxSize(392, 264), wxTAB_TRAVERSAL,
+                            "ID_PANEL1");
 
     auto* menuBar = new wxMenuBar();
     menuBar->Append(MenuWithOneItem(ID_QUIT, _("Quit\tAlt-F4"), _("Quit the application")),
