@@ -41,6 +41,7 @@ full_run "HOME unset"
 readonly_home=$E2E_TMP/readonly-home
 mkdir "$readonly_home"
 if ((EUID == 0)); then
+    unshare --mount true 2>/dev/null || fail "cannot make a mount namespace for the read-only HOME"
     app_start HOME="$readonly_home" unshare --mount bash -c \
         'mount --bind "$HOME" "$HOME" && mount -o remount,bind,ro "$HOME" && exec "$0"' "$binary"
 else
