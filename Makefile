@@ -1,5 +1,6 @@
 # Thin wrapper over CMake: `make run` and `make test` install what is
 # missing, build what changed, then run the program or the test suite.
+# `make package` builds the Debian package into the build folder.
 BUILD_DIR ?= build
 # The same tests again on a build with AddressSanitizer and UBSan.
 SANITIZE_BUILD_DIR ?= build-asan
@@ -7,7 +8,7 @@ BUILD_TYPE ?= Release
 JOBS ?= $(shell nproc)
 CMAKE_ARGS ?=
 
-.PHONY: run test test-plain test-sanitize soak memcheck build configure deps-build deps-test clean
+.PHONY: run test test-plain test-sanitize soak memcheck package build configure deps-build deps-package deps-test clean
 
 run: build
 	$(BUILD_DIR)/zendrik
@@ -27,7 +28,8 @@ test-sanitize: deps-test
 # By hand: a longer soak (SOAK_SECONDS, default 180) and the memory checker
 # on its own, both on the plain build and an X server of their own.
 SOAK_SECONDS ?= 180
-RELIABILITY_ENV = ZENDRIK=$(BUILD_DIR)/zendrik X_CLOSE_REQUEST=$(BUILD_DIR)/tests/e2e/x-close-request
+RELIABILITY_ENV = ZENDRIK=$(BUILD_DIR)/zendrik X_CLOSE_REQUEST=$(BUILD_DIR)/tests/support/x-close-request \
+    X_INK_TRACE=$(BUILD_DIR)/tests/support/x-ink-trace
 
 soak: deps-test configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
@@ -37,6 +39,9 @@ memcheck: deps-test configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 	env $(RELIABILITY_ENV) tests/support/xvfb-exec bash tests/reliability/memcheck.sh
 
+package: deps-package configure
+	cmake --build $(BUILD_DIR) --target package -j $(JOBS)
+
 build: deps-build configure
 	cmake --build $(BUILD_DIR) --target zendrik -j $(JOBS)
 
@@ -45,6 +50,9 @@ configure:
 
 deps-build:
 	scripts/install-deps build
+
+deps-package:
+	scripts/install-deps package
 
 deps-test:
 	scripts/install-deps test

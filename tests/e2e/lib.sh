@@ -1,18 +1,38 @@
+# shellcheck shell=bash disable=SC2034  # sets variables for the scripts that source it
 # Shared steps for end-to-end tests: start the real binary on the test's own
 # X server (see tests/support/xvfb-exec), find its window, read its pixels and
-# drive it with real X input. Sourced by the test scripts.
+# text and drive it with real X input. Sourced by the test scripts.
 #
-# Expects ZENDRIK (the binary) and X_CLOSE_REQUEST (the close-request tool).
+# Expects ZENDRIK (the binary), X_CLOSE_REQUEST (the close-request tool),
+# X_INK_TRACE (the fast pixel reader) and WX_VERSION (the toolkit release the
+# binary was built against, such as 3.2.2).
+#
+# Nothing here sleeps for a fixed time to let the program catch up: every
+# wait polls for what it needs, with a timeout generous enough for a loaded
+# machine.
 
 set -euo pipefail
 
 : "${ZENDRIK:?path of the zendrik binary}"
 : "${X_CLOSE_REQUEST:?path of x-close-request}"
+: "${X_INK_TRACE:?path of x-ink-trace}"
 
 E2E_TMP=$(mktemp -d "${TMPDIR:-/tmp}/zendrik-e2e.XXXXXX")
 APP_PID=
 APP_WINDOW=
 APP_STATUS=
+
+# The drawing panel, as the program lays it out: white, 392x264, at (0, 8)
+# of the client area, which begins below the menu bar.
+PANEL_W=392
+PANEL_H=264
+PANEL_OFFSET_Y=8
+# The Start button at (264, 304) of the client area, at its natural size.
+BUTTON_X=264
+BUTTON_Y=304
+BUTTON_W=85
+BUTTON_H=34
+STATUS_BAR_H=22
 
 e2e_cleanup() {
     if [[ -n $APP_PID ]] && kill -0 "$APP_PID" 2>/dev/null; then
@@ -31,6 +51,18 @@ fail() {
     exit 1
 }
 
+# Runs the command until it succeeds, every 0.1 s; returns 1 if it has not
+# succeeded within the given number of seconds.
+poll() {
+    local timeout=$1
+    shift
+    local deadline=$((SECONDS + timeout))
+    until "$@"; do
+        ((SECONDS < deadline)) || return 1
+        sleep 0.1
+    done
+}
+
 # Starts the program with the given arguments; its output goes to
 # $E2E_TMP/stdout and $E2E_TMP/stderr.
 app_start() {
@@ -38,29 +70,34 @@ app_start() {
     APP_PID=$!
 }
 
-# Waits until the program's main window is mapped; sets APP_WINDOW.
+app_visible_windows() {
+    xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null || true
+}
+
+app_window_found() {
+    kill -0 "$APP_PID" 2>/dev/null || fail "the program ended before showing its window"
+    APP_WINDOW=$(app_visible_windows | head -n 1)
+    [[ -n $APP_WINDOW ]]
+}
+
+# Waits until the program's main window is mapped and painted; sets
+# APP_WINDOW and, through panel_locate, the window's layout on the screen.
 app_wait_window() {
-    local timeout=${1:-20} waited=0
+    local timeout=${1:-30}
     APP_WINDOW=
-    while ((waited < timeout * 10)); do
-        kill -0 "$APP_PID" 2>/dev/null || fail "the program ended before showing its window"
-        APP_WINDOW=$(xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null | head -n 1 || true)
-        [[ -n $APP_WINDOW ]] && return 0
-        sleep 0.1
-        waited=$((waited + 1))
-    done
-    fail "no window appeared within ${timeout}s"
+    poll "$timeout" app_window_found || fail "no window appeared within ${timeout}s"
+    poll "$timeout" panel_locate || fail "the drawing panel did not appear within ${timeout}s"
+}
+
+app_ended() {
+    ! kill -0 "$APP_PID" 2>/dev/null
 }
 
 # Waits for the program to end and sets APP_STATUS to its exit status; fails
 # after the timeout.
 app_wait_exit() {
-    local timeout=${1:-10} waited=0
-    while kill -0 "$APP_PID" 2>/dev/null; do
-        ((waited < timeout * 10)) || fail "the program did not end within ${timeout}s"
-        sleep 0.1
-        waited=$((waited + 1))
-    done
+    local timeout=${1:-30}
+    poll "$timeout" app_ended || fail "the program did not end within ${timeout}s"
     APP_STATUS=0
     wait "$APP_PID" || APP_STATUS=$?
     APP_PID=
@@ -71,36 +108,192 @@ app_request_close() {
     "$X_CLOSE_REQUEST" "$APP_WINDOW"
 }
 
-# Window geometry on the screen: sets WIN_X WIN_Y WIN_W WIN_H.
+# Geometry of a window on the screen (the main window by default): sets
+# WIN_X WIN_Y WIN_W WIN_H.
 window_geometry() {
     local info
-    info=$(xwininfo -id "$APP_WINDOW")
+    info=$(xwininfo -id "${1:-$APP_WINDOW}")
     WIN_X=$(awk '/Absolute upper-left X/ {print $NF}' <<<"$info")
     WIN_Y=$(awk '/Absolute upper-left Y/ {print $NF}' <<<"$info")
     WIN_W=$(awk '/Width:/ {print $NF}' <<<"$info")
     WIN_H=$(awk '/Height:/ {print $NF}' <<<"$info")
 }
 
+# Saves a screenshot of a region of the screen: grab_screen X Y W H FILE.
+grab_screen() {
+    import -silent -window root -crop "$3x$4+$1+$2" +repage "$5"
+}
+
 # Saves a screenshot of the program's window to the given file.
 grab_window() {
     window_geometry
-    import -silent -window root -crop "${WIN_W}x${WIN_H}+${WIN_X}+${WIN_Y}" +repage "$1"
+    grab_screen "$WIN_X" "$WIN_Y" "$WIN_W" "$WIN_H" "$1"
+}
+
+# Offsets of the runs of pure white pixels in a one-pixel line of an image,
+# as "START LENGTH" lines: white_runs IMAGE GEOMETRY.
+white_runs() {
+    convert "$1" -crop "$2" +repage -depth 8 txt:- | awk '
+        BEGIN { start = -1 }
+        NR == 1 { next }
+        # "X,Y: ..." where one coordinate is 0 on a one-pixel line.
+        { split($1, at, /[,:]/); i = at[1] + at[2] }
+        /#FFFFFF/ { if (start < 0) start = i; next }
+        start >= 0 { print start, i - start; start = -1 }
+        END { if (start >= 0) print start, i + 1 - start }'
+}
+
+# Finds the drawing panel on the screen, the one white rectangle of its size
+# in the window; sets PANEL_X PANEL_Y and the client area's origin CLIENT_X
+# CLIENT_Y (screen coordinates). Returns 1 while it is not there.
+panel_locate() {
+    local shot=$E2E_TMP/locate.png column_run row_run
+    grab_window "$shot"
+    # Left of the text, a column of the panel is white from top to bottom.
+    column_run=$(white_runs "$shot" "1x${WIN_H}+2+0" | awk -v h="$PANEL_H" '$2 == h {print $1; exit}')
+    [[ -n $column_run ]] || return 1
+    row_run=$(white_runs "$shot" "${WIN_W}x1+0+$((column_run + PANEL_H - 1))" \
+        | awk -v w="$PANEL_W" '$2 == w {print $1; exit}')
+    [[ -n $row_run ]] || return 1
+    PANEL_X=$((WIN_X + row_run))
+    PANEL_Y=$((WIN_Y + column_run))
+    CLIENT_X=$PANEL_X
+    CLIENT_Y=$((PANEL_Y - PANEL_OFFSET_Y))
 }
 
 # Bounding box of the non-white pixels inside the given region of an image,
 # printed as "X Y W H" relative to the region, or nothing if it is all white.
 ink_bounds() {
     local image=$1 region=$2 box
-    box=$(convert "$image" -crop "$region" +repage -fuzz 10% -trim -format '%@' info: 2>/dev/null)
-    # A region with no ink trims to nothing, which ImageMagick reports as 1x1 at -1.
+    # %@ is the box that -trim would keep; -trim itself would move the
+    # origin to the box and report it at +0+0.
+    box=$(convert "$image" -crop "$region" +repage -fuzz 10% -format '%@' info: 2>/dev/null)
     [[ $box =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]] || return 0
-    [[ ${BASH_REMATCH[1]}x${BASH_REMATCH[2]} == 1x1 ]] && return 0
+    # A region with no ink has an empty box.
+    ((BASH_REMATCH[1] > 0 && BASH_REMATCH[2] > 0)) || return 0
     echo "${BASH_REMATCH[3]} ${BASH_REMATCH[4]} ${BASH_REMATCH[1]} ${BASH_REMATCH[2]}"
+}
+
+# Ink bounds of what the panel shows now, relative to the panel.
+panel_ink_bounds() {
+    local shot=$E2E_TMP/panel.png
+    grab_screen "$PANEL_X" "$PANEL_Y" "$PANEL_W" "$PANEL_H" "$shot"
+    ink_bounds "$shot" "${PANEL_W}x${PANEL_H}+0+0"
+}
+
+# Follows the top of the ink in the panel for at most the given seconds,
+# printing "MS GAP TOP" whenever it moves (see tests/support/x-ink-trace).
+# A reader may stop reading at any time.
+panel_ink_trace() {
+    "$X_INK_TRACE" "$APP_WINDOW" $((PANEL_X - WIN_X)) $((PANEL_Y - WIN_Y)) \
+        "$PANEL_W" "$PANEL_H" "$1"
+}
+
+# Waits until the text in the panel has moved twice.
+wait_for_motion() {
+    local moves
+    moves=$(panel_ink_trace "${1:-30}" | head -n 3 | wc -l) || true
+    ((moves == 3)) || fail "the text did not move"
 }
 
 # Without a window manager keyboard focus follows the pointer.
 pointer_into_window() {
+    window_geometry "${1:-$APP_WINDOW}"
+    xdotool mousemove --sync $((WIN_X + WIN_W / 2)) $((WIN_Y + WIN_H / 2))
+}
+
+click_at() {
+    xdotool mousemove --sync "$1" "$2" click 1
+}
+
+click_start() {
+    click_at $((CLIENT_X + BUTTON_X + BUTTON_W / 2)) $((CLIENT_Y + BUTTON_Y + BUTTON_H / 2))
+}
+
+# The toolkit's text is read back with OCR. It is small, so it is enlarged
+# first; its rendering is the same on every run, so the reading is too.
+ocr_prepare() {
+    convert "$1" -colorspace gray -resize 300% "$1.ocr.png"
+}
+
+# Text in a region of the screen, lines joined by single spaces:
+# screen_text X Y W H.
+screen_text() {
+    local shot=$E2E_TMP/text.png
+    grab_screen "$@" "$shot"
+    ocr_prepare "$shot"
+    tesseract "$shot.ocr.png" - --psm 6 2>/dev/null | tr -s ' \n' ' ' | sed 's/^ //; s/ $//'
+}
+
+# Centre of a word shown in a region of the screen, printed as "X Y" in
+# screen coordinates; nothing if it is not there: screen_word WORD X Y W H.
+screen_word() {
+    local word=$1 x=$2 y=$3 shot=$E2E_TMP/word.png
+    grab_screen "$x" "$y" "$4" "$5" "$shot"
+    ocr_prepare "$shot"
+    # Read as one block: the sparse-text mode misses a dropped-down menu.
+    tesseract "$shot.ocr.png" - --psm 6 tsv 2>/dev/null | awk -F'\t' -v word="$word" -v x="$x" -v y="$y" '
+        $12 == word { printf "%d %d\n", x + ($7 + $9 / 2) / 3, y + ($8 + $10 / 2) / 3; exit }'
+}
+
+# Waits until the word is shown in the region and sets WORD_X WORD_Y to its
+# centre: wait_for_word WORD X Y W H.
+word_found() {
+    read -r WORD_X WORD_Y < <(screen_word "$@") || true
+    [[ -n ${WORD_X:-} ]]
+}
+wait_for_word() {
+    WORD_X=
+    poll 20 word_found "$@" || fail "'$1' did not appear on the screen"
+}
+
+# The menu that has dropped down, a window of its own; sets MENU_WINDOW.
+menu_found() {
+    MENU_WINDOW=$(app_visible_windows | grep -vx "$APP_WINDOW" | head -n 1 || true)
+    [[ -n $MENU_WINDOW ]]
+}
+
+# Opens a menu by a click on its title in the menu bar, then waits until the
+# given item is shown: open_menu TITLE ITEM. Sets WORD_X WORD_Y to the item.
+open_menu() {
     window_geometry
-    xdotool mousemove $((WIN_X + WIN_W / 2)) $((WIN_Y + WIN_H / 2))
-    sleep 0.2
+    wait_for_word "$1" "$WIN_X" "$WIN_Y" "$WIN_W" $((CLIENT_Y - WIN_Y))
+    click_at "$WORD_X" "$WORD_Y"
+    poll 20 menu_found || fail "menu $1 did not drop down"
+    window_geometry "$MENU_WINDOW"
+    # Inside the menu's frame, whose lines put the OCR off.
+    wait_for_word "$2" $((WIN_X + 1)) $((WIN_Y + 1)) $((WIN_W - 2)) $((WIN_H - 2))
+}
+
+menu_closed() {
+    ! menu_found
+}
+
+# What the status bar shows.
+status_text() {
+    window_geometry
+    screen_text "$WIN_X" $((WIN_Y + WIN_H - STATUS_BAR_H)) "$WIN_W" "$STATUS_BAR_H"
+}
+
+status_reads() {
+    STATUS_SEEN=$(status_text)
+    [[ $STATUS_SEEN == "$1" ]]
+}
+
+# Waits until the status bar shows the given text.
+wait_for_status() {
+    STATUS_SEEN=
+    poll 20 status_reads "$1" || fail "status bar shows '$STATUS_SEEN', expected '$1'"
+}
+
+# The About box, found by its title; sets ABOUT_WINDOW.
+about_found() {
+    ABOUT_WINDOW=$(xdotool search --onlyvisible --name '^Welcome to\.\.\.$' 2>/dev/null | head -n 1 || true)
+    [[ -n $ABOUT_WINDOW ]]
+}
+wait_for_about() {
+    poll 20 about_found || fail "no window titled 'Welcome to...' appeared"
+}
+about_gone() {
+    ! about_found
 }

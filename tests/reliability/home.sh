@@ -2,30 +2,29 @@
 # The program writes nothing: with HOME, the XDG folders and the working
 # folder fresh and empty, a run through Start, About and Quit leaves them
 # empty. With HOME unset, or read-only, it starts and quits as usual.
+# shellcheck source=lib.sh
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
 # Start, a little animation, About, Quit; the status must be 0.
 full_run() {
-    local what=$1
     app_wait_window
     click_start
-    sleep 0.5
-    (($(distinct_text_positions 3 0.1) > 1)) || fail "$what: the text does not move after Start"
+    wait_for_motion
     about_and_dismiss
     quit_with_alt_f4
     app_wait_exit 10
-    echo "$what: exit status $APP_STATUS"
-    [[ $APP_STATUS == 0 ]] || fail "$what: exit status $APP_STATUS"
+    echo "$1: exit status $APP_STATUS"
+    [[ $APP_STATUS == 0 ]] || fail "$1: exit status $APP_STATUS"
 }
 
 sandbox=$E2E_TMP/sandbox
 mkdir -p "$sandbox"/{home,config,data,cache,state,runtime,work}
 chmod 700 "$sandbox/runtime"
 binary=$ZENDRIK
+# env starts the program with each case's environment and replaces itself
+# with it (as unshare and bash's exec do), so APP_PID is the program's.
+ZENDRIK="env"
 
-# env starts the program with the environment of each case; APP_PID is the
-# program's own, since env (and unshare, and bash's exec) replace themselves.
-ZENDRIK=env
 app_start -C "$sandbox/work" HOME="$sandbox/home" XDG_CONFIG_HOME="$sandbox/config" \
     XDG_DATA_HOME="$sandbox/data" XDG_CACHE_HOME="$sandbox/cache" XDG_STATE_HOME="$sandbox/state" \
     XDG_RUNTIME_DIR="$sandbox/runtime" "$binary"
@@ -42,6 +41,7 @@ readonly_home=$E2E_TMP/readonly-home
 mkdir "$readonly_home"
 if ((EUID == 0)); then
     unshare --mount true 2>/dev/null || fail "cannot make a mount namespace for the read-only HOME"
+    # shellcheck disable=SC2016 # expanded by the inner shell
     app_start HOME="$readonly_home" unshare --mount bash -c \
         'mount --bind "$HOME" "$HOME" && mount -o remount,bind,ro "$HOME" && exec "$0"' "$binary"
 else

@@ -1,37 +1,46 @@
 #!/usr/bin/env bash
 # A locale that is not installed, through LANG or LC_ALL, and LANG=C: the
 # program starts, and the menu bar and the button show the labels as written,
-# pixel for pixel the same as under the installed C.UTF-8 locale.
+# pixel for pixel as under the installed C.UTF-8 locale, where they are read
+# back as "File", "Help" and "Start".
+# shellcheck source=lib.sh
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
 missing=xx_YY.UTF-8
-locale -a | grep -qix "$missing" && fail "locale $missing is installed here; pick another"
+if locale -a | grep -qix "$missing"; then
+    fail "locale $missing is installed here; pick another"
+fi
 
-# Grabs the labelled parts of the window: the menu bar and the strip of the
-# client area below the panel, where the button is.
+# Starts the program with the given assignments (and no other locale
+# variable), saves its menu bar and button as PREFIX-menu.png and
+# PREFIX-button.png, and closes it.
 grab_labels() {
-    local out=$1
+    local prefix=$1
     shift
-    unset LANG LC_ALL LANGUAGE
-    env "$@" "$binary" >"$E2E_TMP/stdout" 2>"$E2E_TMP/stderr" &
-    APP_PID=$!
+    ZENDRIK="env"
+    app_start -u LANG -u LC_ALL -u LANGUAGE "$@" "$binary"
     app_wait_window
-    sleep 0.5
-    find_panel
-    convert "$E2E_TMP/panel.png" -crop "${WIN_W}x$((PANEL_Y - PANEL_CLIENT_Y * SCALE))+0+0" +repage \
-        "$out-menu.png"
-    convert "$E2E_TMP/panel.png" -crop "${WIN_W}x60+0+$((PANEL_Y + PANEL_H))" +repage "$out-button.png"
+    window_geometry
+    MENU_REGION=("$WIN_X" "$WIN_Y" "$WIN_W" $((CLIENT_Y - WIN_Y)))
+    BUTTON_REGION=($((CLIENT_X + BUTTON_X)) $((CLIENT_Y + BUTTON_Y)) "$BUTTON_W" "$BUTTON_H")
+    grab_screen "${MENU_REGION[@]}" "$prefix-menu.png"
+    grab_screen "${BUTTON_REGION[@]}" "$prefix-button.png"
+}
+
+close_and_check() {
     app_request_close
     app_wait_exit 10
-    [[ $APP_STATUS == 0 ]] || fail "$*: exit status $APP_STATUS"
+    [[ $APP_STATUS == 0 ]] || fail "$1: exit status $APP_STATUS"
 }
 
 binary=$ZENDRIK
 grab_labels "$E2E_TMP/reference" LANG=C.UTF-8
-for part in menu button; do
-    [[ -n $(ink_box "$E2E_TMP/reference-$part.png" "${WIN_W}x60+0+0") ]] \
-        || fail "no label in the $part under C.UTF-8"
+for word in File Help; do
+    wait_for_word "$word" "${MENU_REGION[@]}"
 done
+wait_for_word Start "${BUTTON_REGION[@]}"
+close_and_check "C.UTF-8"
+
 cases=("LANG=$missing" "LC_ALL=$missing" "LANG=$missing LC_ALL=$missing" "LANG=C")
 for case in "${cases[@]}"; do
     # shellcheck disable=SC2086 # a case is a list of assignments
@@ -41,6 +50,7 @@ for case in "${cases[@]}"; do
             null: 2>&1 || true)
         [[ $differing == 0 ]] || fail "$case: the $part differs from C.UTF-8's in $differing pixels"
     done
-    echo "$case: started, status 0, labels as under C.UTF-8"
+    close_and_check "$case"
+    echo "$case: started, labels as under C.UTF-8, exit status $APP_STATUS"
 done
 echo "ok: missing locales and LANG=C start with the labels as written"

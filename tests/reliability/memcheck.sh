@@ -7,6 +7,7 @@
 #   memcheck.sh        (through tests/support/xvfb-exec, with ZENDRIK and
 #                       X_CLOSE_REQUEST set, as ctest runs it)
 # MEMCHECK_LOG=FILE keeps valgrind's full report.
+# shellcheck source=lib.sh
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -19,7 +20,7 @@ command -v valgrind >/dev/null || fail "valgrind is not installed (scripts/insta
 
 log=${MEMCHECK_LOG:-$E2E_TMP/memcheck.log}
 binary=$ZENDRIK
-ZENDRIK=valgrind
+ZENDRIK="valgrind"
 # Definite leaks count as errors; the toolkit's own are suppressed by name.
 # GLib's slice allocator would hide frees from valgrind.
 export G_SLICE=always-malloc G_DEBUG=gc-friendly
@@ -30,12 +31,10 @@ app_start --tool=memcheck --error-exitcode=99 --leak-check=full \
     --suppressions="$here/valgrind.supp" --log-file="$log" "$binary"
 
 app_wait_window 180
-sleep 2
 click_start
-sleep 1
-moves=$(distinct_text_positions 5 0.5)
+# A few seconds of animation, counting the moves seen.
+moves=$(($(panel_ink_trace 4 | wc -l) - 1)) || true
 ((moves > 1)) || fail "the text does not move after Start (under valgrind)"
-sleep 2
 about_and_dismiss
 quit_with_alt_f4
 app_wait_exit 120
@@ -47,7 +46,7 @@ possible=$(awk '/possibly lost:/ {gsub(",", "", $4); print $4}' "$log" | tail -n
 suppressed=$(awk '/suppressed:/ && /bytes/ {gsub(",", "", $3); print $3}' "$log" | tail -n 1)
 echo "memcheck: status $APP_STATUS, errors ${errors:-?}, definitely lost ${definite:-0} bytes," \
     "indirectly lost ${indirect:-0}, possibly lost ${possible:-0}, suppressed ${suppressed:-0}" \
-    "(text took $moves positions)"
+    "(the text moved $moves times in 4 s)"
 if [[ $APP_STATUS != 0 || ${errors:-1} != 0 ]]; then
     # Each finding with its stack, without the suggested suppressions.
     awk '/^==[0-9]+== (Invalid|Conditional|Use of|Syscall param|Mismatched|.*definitely lost in)/ {show = 1}

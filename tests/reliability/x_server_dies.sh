@@ -2,15 +2,15 @@
 # The X server goes away while the text bounces: the program ends by itself
 # within a few seconds, with a non-zero status and a short message, and
 # without a core dump (an end by signal).
+# shellcheck source=lib.sh
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
-: "${XVFB_PID:?run through xvfb-exec}"
+: "${XVFB_PID:?run through tests/support/xvfb-exec}"
 
 cd "$E2E_TMP"
 app_start
 app_wait_window
 click_start
-sleep 1
-(($(distinct_text_positions 4 0.1) > 1)) || fail "the text does not move after Start"
+wait_for_motion
 
 kill -KILL "$XVFB_PID"
 app_wait_exit 10
@@ -21,5 +21,7 @@ grep -q "lost the connection to the X server" "$E2E_TMP/stderr" \
     || fail "no message about the lost display on stderr"
 lines=$(wc -l <"$E2E_TMP/stderr")
 ((lines <= 3)) || fail "expected a short message, got $lines lines"
-compgen -G "core*" >/dev/null && fail "a core file was written"
+if compgen -G "core*" >/dev/null; then
+    fail "a core file was written"
+fi
 echo "ok: ended with status $APP_STATUS and: $(head -n 1 "$E2E_TMP/stderr")"

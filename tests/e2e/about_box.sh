@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# F1 and Help > About each show the box titled "Welcome to..." that names the
+# toolkit build; Return dismisses it and leaves the main window open.
+# shellcheck source=lib.sh
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+
+: "${WX_VERSION:?toolkit release the binary was built against}"
+# The message, then the OK button's label.
+expected="wxWidgets $WX_VERSION-Linux-Unicode build OK"
+
+show_by_f1() {
+    pointer_into_window
+    xdotool key F1
+}
+
+show_by_menu() {
+    open_menu Help About
+    click_at "$WORD_X" "$WORD_Y"
+}
+
+cases=(f1 menu)
+
+app_start
+app_wait_window
+
+for case in "${cases[@]}"; do
+    "show_by_$case"
+    wait_for_about
+    window_geometry "$ABOUT_WINDOW"
+    text=$(screen_text "$WIN_X" "$WIN_Y" "$WIN_W" "$WIN_H")
+    [[ $text == "$expected" ]] || fail "$case: the box reads '$text', expected '$expected'"
+
+    pointer_into_window "$ABOUT_WINDOW"
+    xdotool key Return
+    poll 20 about_gone || fail "$case: Return did not dismiss the box"
+    kill -0 "$APP_PID" 2>/dev/null || fail "$case: the program ended with the box"
+    [[ $(app_visible_windows) == "$APP_WINDOW" ]] || fail "$case: the main window is not shown alone"
+    echo "ok: $case: 'Welcome to...' read '$text'; Return dismissed it"
+done
+
+app_request_close
+app_wait_exit
+[[ $APP_STATUS == 0 ]] || fail "exit status $APP_STATUS after a close request, expected 0"

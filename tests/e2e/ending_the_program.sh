@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Every way of ending the program ends it with status 0 and without a word,
+# whether the text stands still or the timer is running.
+# shellcheck source=lib.sh
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+
+end_by_close_request() {
+    app_request_close
+}
+
+end_by_alt_f4() {
+    pointer_into_window
+    # "xdotool key alt+F4" is at times lost on a bare X server; this is not.
+    xdotool keydown Alt_L key F4 keyup Alt_L
+}
+
+end_by_file_quit() {
+    open_menu File Quit
+    click_at "$WORD_X" "$WORD_Y"
+}
+
+# "WAY STATE": how it is ended, and whether Start was clicked before.
+cases=(
+    "close_request still" "close_request running"
+    "alt_f4 still" "alt_f4 running"
+    "file_quit still" "file_quit running"
+)
+
+for case in "${cases[@]}"; do
+    read -r way state <<<"$case"
+    app_start
+    app_wait_window
+    if [[ $state == running ]]; then
+        click_start
+        wait_for_motion
+    fi
+
+    "end_by_$way"
+    app_wait_exit
+    [[ $APP_STATUS == 0 ]] || fail "$case: exit status $APP_STATUS, expected 0"
+    [[ ! -s $E2E_TMP/stdout && ! -s $E2E_TMP/stderr ]] \
+        || fail "$case: printed: $(cat "$E2E_TMP/stdout" "$E2E_TMP/stderr")"
+    echo "ok: $case: status 0, nothing printed"
+done

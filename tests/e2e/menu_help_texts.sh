@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# While a menu item is highlighted, the status bar shows its help text.
+# shellcheck source=lib.sh
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+
+# "MENU|ITEM|HELP TEXT"
+cases=(
+    "File|Quit|Quit the application"
+    "Help|About|Show info about this application"
+)
+
+app_start
+app_wait_window
+
+for case in "${cases[@]}"; do
+    IFS='|' read -r menu item help <<<"$case"
+    open_menu "$menu" "$item"
+    xdotool mousemove --sync "$WORD_X" "$WORD_Y"
+    wait_for_status "$help"
+
+    xdotool key Escape
+    poll 20 menu_closed || fail "$menu menu did not close"
+    echo "ok: $menu > $item highlighted: status bar reads '$STATUS_SEEN'"
+done
+
+app_request_close
+app_wait_exit
+[[ $APP_STATUS == 0 ]] || fail "exit status $APP_STATUS after a close request, expected 0"

@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# CPack builds the Debian package from the install rules: it holds exactly
+# the program's files under /usr, its control fields are set and Depends comes
+# from the binary (so it names the toolkit's run-time library), the binary
+# unpacked from it starts, and lintian finds neither error nor warning.
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+: "${BUILD_DIR:?}" "${CPACK:?}" "${ZENDRIK_VERSION:?}"
+
+# -B keeps CPack's work folder (_CPack_Packages) and the package out of the
+# build tree, so this test never collides with `make package` or itself.
+out=$E2E_TMP/cpack
+"$CPACK" -G DEB --config "$BUILD_DIR/CPackConfig.cmake" -B "$out" >"$E2E_TMP/cpack.log" 2>&1 \
+    || { cat "$E2E_TMP/cpack.log" >&2; fail "cpack failed"; }
+deb=$out/zendrik_${ZENDRIK_VERSION}_$(dpkg --print-architecture).deb
+[[ -f $deb ]] || fail "no $(basename "$deb") among: $(ls "$out")"
+
+field() { dpkg-deb -f "$deb" "$1"; }
+[[ $(field Package) == zendrik ]] || fail "Package is '$(field Package)'"
+[[ $(field Version) == "$ZENDRIK_VERSION" ]] || fail "Version is '$(field Version)', the project is $ZENDRIK_VERSION"
+for name in Maintainer Section Priority; do
+    [[ -n $(field "$name") ]] || fail "no $name field"
+done
+# A synopsis line and an extended description under it.
+(($(field Description | wc -l) > 1)) || fail "the description has no extended part"
+depends=$(field Depends)
+[[ ", $depends," =~ ,\ libwxgtk3\.2-1[\ ,] ]] || fail "Depends does not name libwxgtk3.2-1: $depends"
+[[ ", $depends," =~ ,\ libc6[\ ,] ]] || fail "Depends was not computed from the binary: $depends"
+
+# Everything lives under /usr, and the files are exactly the installed ones.
+dpkg-deb -c "$deb" >"$E2E_TMP/contents"
+outside=$(awk '{print $6}' "$E2E_TMP/contents" | grep -v -e '^\./$' -e '^\./usr/' || true)
+[[ -z $outside ]] || fail "the package holds paths outside /usr: $outside"
+dpkg-deb -x "$deb" "$E2E_TMP/unpacked"
+check_file_list "$E2E_TMP/unpacked/usr"
+
+run_installed "$E2E_TMP/unpacked/usr/bin/zendrik" \
+    "$E2E_TMP/unpacked/usr/share/applications/io.github.zendrik.Zendrik.desktop"
+
+# lintian refuses nothing here, but says it would rather not run as root.
+lintian --fail-on error,warning --tag-display-limit 0 "$deb" >"$E2E_TMP/lintian.log" 2>&1 \
+    || { cat "$E2E_TMP/lintian.log" >&2; fail "lintian reports errors or warnings"; }
+cat "$E2E_TMP/lintian.log"
+echo "ok: $(basename "$deb") holds the program's files, Depends: $depends; lintian is clean"

@@ -1,0 +1,360 @@
+#include "frame/ZendrikFrame.h"
+
+#include "frame/WindowIds.h"
+#include "support/Printers.h"
+#include "support/ShownFrame.h"
+#include "support/TestCatalogue.h"
+#include "support/Yield.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/accel.h>
+#include <wx/menu.h>
+#include <wx/statusbr.h>
+
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+
+namespace
+{
+
+using namespace std::chrono_literals;
+using testsupport::FindChild;
+using testsupport::ShownFrameTest;
+using testsupport::YieldFor;
+using testsupport::YieldUntil;
+
+// How long a test watches for something that must not happen: a running
+// 20 ms timer would tick many times over.
+constexpr auto watchTime = 300ms;
+
+class ZendrikFrameTest : public ShownFrameTest
+{
+};
+
+TEST_F(ZendrikFrameTest, FrameItselfAsBuilt)
+{
+    EXPECT_EQ(frame->GetTitle(), "");
+    EXPECT_EQ(frame->GetName(), "id");
+    EXPECT_EQ(frame->GetWindowStyleFlag(), wxDEFAULT_FRAME_STYLE);
+    EXPECT_EQ(frame->GetParent(), nullptr);
+    // 400 x 400 was asked for before the bars took their share of it.
+    EXPECT_EQ(frame->GetClientSize().x, 400);
+    EXPECT_EQ(frame->GetSize(), wxSize(400, 400));
+    EXPECT_LT(frame->GetClientSize().y, 400);
+}
+
+struct ChildCase
+{
+    std::size_t index; // in creation order
+    const char* name;
+    wxClassInfo* classInfo;
+    const wxWindowID* id; // read at run time: ids are set at static initialisation
+    std::optional<wxPoint> position;
+    std::optional<wxSize> size;
+    long style;
+    long addedByToolkit; // style bits the toolkit sets itself
+    const char* label;
+};
+
+void PrintTo(const ChildCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class ZendrikFrameChildTest : public ShownFrameTest, public testing::WithParamInterface<ChildCase>
+{
+};
+
+TEST_P(ZendrikFrameChildTest, IsBuiltAsListed)
+{
+    const ChildCase& c = GetParam();
+    const wxWindowList& children = frame->GetChildren();
+    ASSERT_EQ(children.size(), 3u);
+    wxWindow* child = children[c.index];
+    ASSERT_NE(child, nullptr);
+    EXPECT_EQ(child->GetName(), c.name);
+    EXPECT_EQ(child->GetClassInfo(), c.classInfo) << child->GetClassInfo()->GetClassName();
+    EXPECT_EQ(child->GetParent(), frame);
+    EXPECT_EQ(child->GetId(), *c.id);
+    if (c.position)
+    {
+        EXPECT_EQ(child->GetPosition(), *c.position);
+    }
+    if (c.size)
+    {
+        EXPECT_EQ(child->GetSize(), *c.size);
+    }
+    EXPECT_EQ(child->GetWindowStyleFlag() & ~c.addedByToolkit, c.style);
+    EXPECT_EQ(child->GetLabel(), c.label);
+    EXPECT_TRUE(child->GetChildren().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Children, ZendrikFrameChildTest,
+    testing::Values(
+        ChildCase{0, "ID_BUTTON1", wxCLASSINFO(wxButton), &ID_BUTTON1, wxPoint(264, 304),
+                  std::nullopt, 0, wxBORDER_MASK, "Start"},
+        ChildCase{1, "ID_PANEL1", wxCLASSINFO(wxPanel), &ID_PANEL1, wxPoint(0, 8),
+                  wxSize(392, 264), wxTAB_TRAVERSAL, wxBORDER_MASK, ""},
+        // The frame places its status bar itself. Style 0, not the default
+        // one: no size grip, no tips, no ellipsis.
+        ChildCase{2, "ID_STATUSBAR1", wxCLASSINFO(wxStatusBar), &ID_STATUSBAR1, std::nullopt,
+                  std::nullopt, 0, wxBORDER_MASK | wxTAB_TRAVERSAL | wxFULL_REPAINT_ON_RESIZE,
+                  ""}),
+    [](const testing::TestParamInfo<ChildCase>& info) { return std::string(info.param.name); });
+
+TEST_F(ZendrikFrameTest, ButtonLiesBelowThePanelInsideTheClientArea)
+{
+    const wxRect buttonRect = button->GetRect();
+    EXPECT_FALSE(buttonRect.Intersects(panel->GetRect()));
+    EXPECT_TRUE(wxRect(frame->GetClientSize()).Contains(buttonRect))
+        << "button at " << buttonRect.x << "," << buttonRect.y << " size " << buttonRect.width
+        << "x" << buttonRect.height;
+}
+
+struct MenuCase
+{
+    std::size_t index;
+    const char* title;
+    const wxWindowID* itemId;
+    const char* itemLabel;
+    const char* help;
+    int accelFlags;
+    int accelKey;
+};
+
+void PrintTo(const MenuCase& c, std::ostream* os)
+{
+    *os << c.title;
+}
+
+class ZendrikFrameMenuTest : public ShownFrameTest, public testing::WithParamInterface<MenuCase>
+{
+};
+
+TEST_P(ZendrikFrameMenuTest, HoldsOneItemAsListed)
+{
+    const MenuCase& c = GetParam();
+    wxMenuBar* bar = frame->GetMenuBar();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_EQ(bar->GetMenuCount(), 2u);
+    EXPECT_EQ(bar->GetMenuLabel(c.index), c.title);
+    wxMenu* menu = bar->GetMenu(c.index);
+    ASSERT_EQ(menu->GetMenuItemCount(), 1u);
+
+    const wxMenuItem* item = menu->FindItemByPosition(0);
+    EXPECT_EQ(item->GetId(), *c.itemId);
+    EXPECT_EQ(item->GetItemLabel(), c.itemLabel);
+    EXPECT_EQ(item->GetHelp(), c.help);
+    EXPECT_EQ(item->GetKind(), wxITEM_NORMAL);
+    EXPECT_FALSE(item->IsSeparator());
+    EXPECT_FALSE(item->IsSubMenu());
+    EXPECT_TRUE(item->IsEnabled());
+
+    // The text after the tab is a working accelerator, not just a label.
+    std::unique_ptr<wxAcceleratorEntry> accel(item->GetAccel());
+    ASSERT_NE(accel, nullptr);
+    EXPECT_EQ(accel->GetFlags(), c.accelFlags);
+    EXPECT_EQ(accel->GetKeyCode(), c.accelKey);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Menus, ZendrikFrameMenuTest,
+    testing::Values(MenuCase{0, "&File", &ID_QUIT, "Quit\tAlt-F4", "Quit the application",
+                             wxACCEL_ALT, WXK_F4},
+                    MenuCase{1, "Help", &ID_ABOUT, "About\tF1", "Show info about this application",
+                             wxACCEL_NORMAL, WXK_F1}),
+    [](const testing::TestParamInfo<MenuCase>& info) {
+        return info.param.index == 0 ? std::string("File") : std::string("Help");
+    });
+
+TEST_F(ZendrikFrameTest, StatusBarHasOneEmptyVariableField)
+{
+    wxStatusBar* bar = frame->GetStatusBar();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar, FindChild<wxStatusBar>(frame, "ID_STATUSBAR1"));
+    ASSERT_EQ(bar->GetFieldsCount(), 1);
+    EXPECT_EQ(bar->GetStatusWidth(0), -1);
+    EXPECT_EQ(bar->GetStatusStyle(0), wxSB_NORMAL);
+    EXPECT_EQ(bar->GetStatusText(0), "");
+}
+
+TEST_F(ZendrikFrameTest, TimerDoesNotRunBeforeStart)
+{
+    WaitForPaintsToSettle();
+    const int paints = Paints();
+    YieldFor(watchTime);
+    EXPECT_EQ(Ticks(), 0);
+    EXPECT_EQ(Paints(), paints);
+}
+
+TEST_F(ZendrikFrameTest, StartClickStartsTheFramesOwnTimer)
+{
+    EXPECT_TRUE(ClickStart());
+    ASSERT_TRUE(YieldUntil([&] { return Ticks() > 0; })) << "no tick after Start";
+    wxTimer* timer = TickingTimer();
+    ASSERT_NE(timer, nullptr);
+    EXPECT_EQ(timer->GetOwner(), frame);
+    EXPECT_EQ(timer->GetId(), ID_TIMER1);
+    EXPECT_TRUE(timer->IsRunning());
+}
+
+// Quit and About are driven through the frame's routing in MenuCommandsTest.
+
+// An event that no handler of the program may take.
+struct StrayEvent
+{
+    const char* name;
+    enum Kind { Menu, Tick, Click } kind;
+    const wxWindowID* id; // null: an id allocated by the test
+};
+
+void PrintTo(const StrayEvent& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+const wxWindowID stockExit = wxID_EXIT;
+const wxWindowID stockAbout = wxID_ABOUT;
+const wxWindowID stockClose = wxID_CLOSE;
+
+class ZendrikFrameStrayEventTest : public ShownFrameTest,
+                                   public testing::WithParamInterface<StrayEvent>
+{
+};
+
+TEST_P(ZendrikFrameStrayEventTest, ReachesNoHandler)
+{
+    const StrayEvent& c = GetParam();
+    const wxWindowID id = c.id ? *c.id : wxWindow::NewControlId();
+    WaitForPaintsToSettle();
+    const int paints = Paints();
+
+    bool handled = true;
+    switch (c.kind)
+    {
+    case StrayEvent::Menu:
+        handled = SendMenuCommand(id);
+        break;
+    case StrayEvent::Tick:
+        handled = SendTick(id);
+        break;
+    case StrayEvent::Click:
+    {
+        wxCommandEvent click(wxEVT_BUTTON, id);
+        click.SetEventObject(button);
+        handled = button->ProcessWindowEvent(click);
+        break;
+    }
+    }
+    EXPECT_FALSE(handled);
+
+    // Nor any of the handlers' effects: a dialog would fail the test by
+    // itself; no close, no timer started, no repaint asked for.
+    YieldFor(watchTime);
+    EXPECT_TRUE(frameRef) << "the frame was closed";
+    EXPECT_EQ(Ticks(), c.kind == StrayEvent::Tick ? 1 : 0) << "the timer was started";
+    EXPECT_EQ(Paints(), paints) << "a repaint was asked for";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Events, ZendrikFrameStrayEventTest,
+    testing::Values(StrayEvent{"MenuButtonId", StrayEvent::Menu, &ID_BUTTON1},
+                    StrayEvent{"MenuPanelId", StrayEvent::Menu, &ID_PANEL1},
+                    StrayEvent{"MenuStatusBarId", StrayEvent::Menu, &ID_STATUSBAR1},
+                    StrayEvent{"MenuTimerId", StrayEvent::Menu, &ID_TIMER1},
+                    StrayEvent{"MenuStockExit", StrayEvent::Menu, &stockExit},
+                    StrayEvent{"MenuStockAbout", StrayEvent::Menu, &stockAbout},
+                    StrayEvent{"MenuStockClose", StrayEvent::Menu, &stockClose},
+                    StrayEvent{"MenuNewId", StrayEvent::Menu, nullptr},
+                    StrayEvent{"TickQuitId", StrayEvent::Tick, &ID_QUIT},
+                    StrayEvent{"TickButtonId", StrayEvent::Tick, &ID_BUTTON1},
+                    StrayEvent{"TickPanelId", StrayEvent::Tick, &ID_PANEL1},
+                    StrayEvent{"TickNewId", StrayEvent::Tick, nullptr},
+                    StrayEvent{"ClickQuitId", StrayEvent::Click, &ID_QUIT},
+                    StrayEvent{"ClickAboutId", StrayEvent::Click, &ID_ABOUT},
+                    StrayEvent{"ClickTimerId", StrayEvent::Click, &ID_TIMER1},
+                    StrayEvent{"ClickNewId", StrayEvent::Click, nullptr}),
+    [](const testing::TestParamInfo<StrayEvent>& info) { return std::string(info.param.name); });
+
+struct HighlightCase
+{
+    const char* name;
+    const wxWindowID* id;
+    const char* help;
+};
+
+void PrintTo(const HighlightCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class ZendrikFrameHighlightTest : public ShownFrameTest,
+                                  public testing::WithParamInterface<HighlightCase>
+{
+};
+
+TEST_P(ZendrikFrameHighlightTest, ShowsTheItemsHelpInTheStatusBar)
+{
+    const HighlightCase& c = GetParam();
+    wxMenuEvent highlight(wxEVT_MENU_HIGHLIGHT, *c.id, frame->GetMenuBar()->GetMenu(0));
+    frame->ProcessWindowEvent(highlight);
+    EXPECT_EQ(frame->GetStatusBar()->GetStatusText(0), c.help);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Items, ZendrikFrameHighlightTest,
+    testing::Values(HighlightCase{"Quit", &ID_QUIT, "Quit the application"},
+                    HighlightCase{"About", &ID_ABOUT, "Show info about this application"}),
+    [](const testing::TestParamInfo<HighlightCase>& info) { return std::string(info.param.name); });
+
+// A frame built while the test catalogue is installed.
+class ZendrikFrameTranslatedTest : public ShownFrameTest
+{
+protected:
+    void SetUp() override
+    {
+        catalogue = std::make_unique<testsupport::TestCatalogue>();
+        ASSERT_TRUE(catalogue->Loaded());
+        ShownFrameTest::SetUp();
+    }
+
+    void TearDown() override
+    {
+        ShownFrameTest::TearDown();
+        catalogue.reset();
+    }
+
+    std::unique_ptr<testsupport::TestCatalogue> catalogue;
+};
+
+TEST_F(ZendrikFrameTranslatedTest, CaptionsGoThroughTheLookup)
+{
+    EXPECT_EQ(button->GetLabel(), "Los");
+    wxMenuBar* bar = frame->GetMenuBar();
+    ASSERT_EQ(bar->GetMenuCount(), 2u);
+    EXPECT_EQ(bar->GetMenuLabel(0), "&Datei");
+    EXPECT_EQ(bar->GetMenuLabel(1), "Hilfe");
+    const wxMenuItem* quit = bar->FindItem(ID_QUIT);
+    const wxMenuItem* about = bar->FindItem(ID_ABOUT);
+    ASSERT_NE(quit, nullptr);
+    ASSERT_NE(about, nullptr);
+    EXPECT_EQ(quit->GetItemLabel(), "Beenden\tAlt-F4");
+    EXPECT_EQ(quit->GetHelp(), "Das Programm beenden");
+    EXPECT_EQ(about->GetItemLabel(), wxString::FromUTF8("Über\tF1"));
+    EXPECT_EQ(about->GetHelp(), wxString::FromUTF8("Angaben über dieses Programm zeigen"));
+}
+
+TEST_F(ZendrikFrameTranslatedTest, NamesAndTitleStayAsWritten)
+{
+    EXPECT_EQ(frame->GetTitle(), "");
+    EXPECT_EQ(frame->GetName(), "id");
+    EXPECT_EQ(button->GetName(), "ID_BUTTON1");
+    EXPECT_EQ(panel->GetName(), "ID_PANEL1");
+    EXPECT_EQ(frame->GetStatusBar()->GetName(), "ID_STATUSBAR1");
+}
+
+} // namespace
