@@ -83,7 +83,7 @@ int main(int argc, char** argv)
 
     int lastTop = -2;
     auto lastRequest = start;
-    while (msSince(start, Clock::now()) < seconds * 1000)
+    while (static_cast<double>(msSince(start, Clock::now())) < seconds * 1000)
     {
         // The server takes the picture somewhere between request and reply.
         const auto request = Clock::now();
