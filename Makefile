@@ -3,18 +3,42 @@
 # `make package` builds the Debian package into the build folder.
 # `make bench` measures a Release build against a plain GTK reference.
 BUILD_DIR ?= build
+# The same tests again on a build with AddressSanitizer and UBSan.
+SANITIZE_BUILD_DIR ?= build-asan
 BUILD_TYPE ?= Release
 JOBS ?= $(shell nproc)
 CMAKE_ARGS ?=
 
-.PHONY: run test package bench build configure deps-build deps-package deps-test deps-bench clean
+.PHONY: run test test-plain test-sanitize soak memcheck package bench build configure deps-build deps-package deps-test deps-bench clean
 
 run: build
 	$(BUILD_DIR)/zendrik
 
-test: deps-test configure
+test: test-plain test-sanitize
+
+test-plain: deps-test configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 	ctest --test-dir $(BUILD_DIR) -j $(JOBS) --output-on-failure
+
+# Optimised but with debug information, so that findings show source lines.
+test-sanitize: deps-test
+	cmake -S . -B $(SANITIZE_BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZENDRIK_SANITIZE=ON $(CMAKE_ARGS)
+	cmake --build $(SANITIZE_BUILD_DIR) -j $(JOBS)
+	ctest --test-dir $(SANITIZE_BUILD_DIR) -j $(JOBS) --output-on-failure
+
+# By hand: a longer soak (SOAK_SECONDS, default 180) and the memory checker
+# on its own, both on the plain build and an X server of their own.
+SOAK_SECONDS ?= 180
+RELIABILITY_ENV = ZENDRIK=$(BUILD_DIR)/zendrik X_CLOSE_REQUEST=$(BUILD_DIR)/tests/support/x-close-request \
+    X_INK_TRACE=$(BUILD_DIR)/tests/support/x-ink-trace
+
+soak: deps-test configure
+	cmake --build $(BUILD_DIR) -j $(JOBS)
+	env $(RELIABILITY_ENV) tests/support/xvfb-exec bash tests/reliability/soak.sh $(SOAK_SECONDS)
+
+memcheck: deps-test configure
+	cmake --build $(BUILD_DIR) -j $(JOBS)
+	env $(RELIABILITY_ENV) tests/support/xvfb-exec bash tests/reliability/memcheck.sh
 
 package: deps-package configure
 	cmake --build $(BUILD_DIR) --target package -j $(JOBS)
@@ -47,4 +71,4 @@ deps-bench:
 	scripts/install-deps bench
 
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_BUILD_DIR)

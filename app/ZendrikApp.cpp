@@ -1,5 +1,6 @@
 #include "app/ZendrikApp.h"
 
+#include "app/XConnectionLoss.h"
 #include "frame/ZendrikFrame.h"
 
 #include <wx/event.h>
@@ -9,6 +10,7 @@
 // line, and the program takes no arguments, not even --help.
 bool ZendrikApp::OnInit()
 {
+    ExitWithMessageOnXConnectionLoss();
     wxInitAllImageHandlers();
     // Nothing here handles update-UI events, yet by default the toolkit
     // sends one to every window whenever it goes idle, after every paint.

@@ -15,3 +15,5 @@ target_compile_definitions(zendrik_compiler_settings INTERFACE
     $<$<NOT:$<CONFIG:Debug>>:_FORTIFY_SOURCE=2>)
 target_link_options(zendrik_compiler_settings INTERFACE
     -Wl,-z,relro -Wl,-z,now)
+
+include(Sanitizers)

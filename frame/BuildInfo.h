@@ -2,7 +2,9 @@
 
 #include <wx/string.h>
 
-enum BuildInfoFormat
+// A fixed underlying type makes every int a valid value, so that a value
+// other than the two named ones is defined behaviour (it gives the short form).
+enum BuildInfoFormat : int
 {
     ShortFormat,
     LongFormat = 1

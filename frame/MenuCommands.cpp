@@ -12,6 +12,6 @@ void ZendrikFrame::OnQuit(wxCommandEvent&)
 
 void ZendrikFrame::OnAbout(wxCommandEvent&)
 {
-    wxMessageBox(BuildInfoString(LongFormat), _("Welcome to..."), wxOK | wxCENTRE,
-                 nullptr, wxDefaultCoord, wxDefaultCoord);
+    wxMessageBox(BuildInfoString(LongFormat), _("Welcome to..."), wxOK | wxCENTRE, nullptr,
+                 wxDefaultCoord, wxDefaultCoord);
 }

@@ -35,7 +35,7 @@ bool IsInk(unsigned long pixel, const XImage& image)
         return value;
     };
     return channel(image.red_mask) < inkBelow || channel(image.green_mask) < inkBelow
-        || channel(image.blue_mask) < inkBelow;
+           || channel(image.blue_mask) < inkBelow;
 }
 
 int InkTop(XImage& image, int width, int height)
@@ -83,7 +83,7 @@ int main(int argc, char** argv)
 
     int lastTop = -2;
     auto lastRequest = start;
-    while (msSince(start, Clock::now()) < seconds * 1000)
+    while (static_cast<double>(msSince(start, Clock::now())) < seconds * 1000)
     {
         // The server takes the picture somewhere between request and reply.
         const auto request = Clock::now();
@@ -100,7 +100,8 @@ int main(int argc, char** argv)
         {
             // A reader that has seen enough closes the pipe; that ends us.
             if (std::printf("%lld %lld %d\n", static_cast<long long>(msSince(start, now)),
-                            static_cast<long long>(msSince(lastRequest, now)), top) < 0
+                            static_cast<long long>(msSince(lastRequest, now)), top)
+                    < 0
                 || std::fflush(stdout) != 0)
             {
                 break;

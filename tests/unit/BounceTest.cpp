@@ -51,17 +51,18 @@ TEST_P(BounceAdvanceTest, DrawsAtTheTablePosition)
     EXPECT_EQ(p.step, c.stepAfter);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Paints, BounceAdvanceTest,
-    testing::Values(PaintCase{1, 2, 2}, PaintCase{2, 4, 2},
-                    // 200 is the limit itself and does not turn yet.
-                    PaintCase{100, 200, 2}, PaintCase{101, 202, -2}, PaintCase{102, 200, -2},
-                    // Neither does 0 on the way up.
-                    PaintCase{202, 0, -2}, PaintCase{203, -2, 2}, PaintCase{204, 0, 2},
-                    PaintCase{305, 202, -2}, PaintCase{407, -2, 2}),
-    [](const testing::TestParamInfo<PaintCase>& info) {
-        return "Paint" + std::to_string(info.param.paint);
-    });
+INSTANTIATE_TEST_SUITE_P(Paints, BounceAdvanceTest,
+                         testing::Values(PaintCase{1, 2, 2}, PaintCase{2, 4, 2},
+                                         // 200 is the limit itself and does not turn yet.
+                                         PaintCase{100, 200, 2}, PaintCase{101, 202, -2},
+                                         PaintCase{102, 200, -2},
+                                         // Neither does 0 on the way up.
+                                         PaintCase{202, 0, -2}, PaintCase{203, -2, 2},
+                                         PaintCase{204, 0, 2}, PaintCase{305, 202, -2},
+                                         PaintCase{407, -2, 2}),
+                         [](const testing::TestParamInfo<PaintCase>& info) {
+                             return "Paint" + std::to_string(info.param.paint);
+                         });
 
 TEST(BounceAdvance, EveryPaintMovesByOneStep)
 {

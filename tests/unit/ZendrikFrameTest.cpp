@@ -94,16 +94,15 @@ TEST_P(ZendrikFrameChildTest, IsBuiltAsListed)
 
 INSTANTIATE_TEST_SUITE_P(
     Children, ZendrikFrameChildTest,
-    testing::Values(
-        ChildCase{0, "ID_BUTTON1", wxCLASSINFO(wxButton), &ID_BUTTON1, wxPoint(264, 304),
-                  std::nullopt, 0, wxBORDER_MASK, "Start"},
-        ChildCase{1, "ID_PANEL1", wxCLASSINFO(wxPanel), &ID_PANEL1, wxPoint(0, 8),
-                  wxSize(392, 264), wxTAB_TRAVERSAL, wxBORDER_MASK, ""},
-        // The frame places its status bar itself. Style 0, not the default
-        // one: no size grip, no tips, no ellipsis.
-        ChildCase{2, "ID_STATUSBAR1", wxCLASSINFO(wxStatusBar), &ID_STATUSBAR1, std::nullopt,
-                  std::nullopt, 0, wxBORDER_MASK | wxTAB_TRAVERSAL | wxFULL_REPAINT_ON_RESIZE,
-                  ""}),
+    testing::Values(ChildCase{0, "ID_BUTTON1", wxCLASSINFO(wxButton), &ID_BUTTON1,
+                              wxPoint(264, 304), std::nullopt, 0, wxBORDER_MASK, "Start"},
+                    ChildCase{1, "ID_PANEL1", wxCLASSINFO(wxPanel), &ID_PANEL1, wxPoint(0, 8),
+                              wxSize(392, 264), wxTAB_TRAVERSAL, wxBORDER_MASK, ""},
+                    // The frame places its status bar itself. Style 0, not the default
+                    // one: no size grip, no tips, no ellipsis.
+                    ChildCase{2, "ID_STATUSBAR1", wxCLASSINFO(wxStatusBar), &ID_STATUSBAR1,
+                              std::nullopt, std::nullopt, 0,
+                              wxBORDER_MASK | wxTAB_TRAVERSAL | wxFULL_REPAINT_ON_RESIZE, ""}),
     [](const testing::TestParamInfo<ChildCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ZendrikFrameTest, ButtonLiesBelowThePanelInsideTheClientArea)
@@ -161,15 +160,16 @@ TEST_P(ZendrikFrameMenuTest, HoldsOneItemAsListed)
     EXPECT_EQ(accel->GetKeyCode(), c.accelKey);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Menus, ZendrikFrameMenuTest,
-    testing::Values(MenuCase{0, "&File", &ID_QUIT, "Quit\tAlt-F4", "Quit the application",
-                             wxACCEL_ALT, WXK_F4},
-                    MenuCase{1, "Help", &ID_ABOUT, "About\tF1", "Show info about this application",
-                             wxACCEL_NORMAL, WXK_F1}),
-    [](const testing::TestParamInfo<MenuCase>& info) {
-        return info.param.index == 0 ? std::string("File") : std::string("Help");
-    });
+INSTANTIATE_TEST_SUITE_P(Menus, ZendrikFrameMenuTest,
+                         testing::Values(MenuCase{0, "&File", &ID_QUIT, "Quit\tAlt-F4",
+                                                  "Quit the application", wxACCEL_ALT, WXK_F4},
+                                         MenuCase{1, "Help", &ID_ABOUT, "About\tF1",
+                                                  "Show info about this application",
+                                                  wxACCEL_NORMAL, WXK_F1}),
+                         [](const testing::TestParamInfo<MenuCase>& info) {
+                             return info.param.index == 0 ? std::string("File")
+                                                          : std::string("Help");
+                         });
 
 TEST_F(ZendrikFrameTest, StatusBarHasOneEmptyVariableField)
 {
@@ -208,7 +208,12 @@ TEST_F(ZendrikFrameTest, StartClickStartsTheFramesOwnTimer)
 struct StrayEvent
 {
     const char* name;
-    enum Kind { Menu, Tick, Click } kind;
+    enum Kind
+    {
+        Menu,
+        Tick,
+        Click
+    } kind;
     const wxWindowID* id; // null: an id allocated by the test
 };
 

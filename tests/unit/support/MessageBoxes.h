@@ -30,10 +30,7 @@ protected:
         return result == wxID_NONE ? wxID_CANCEL : result;
     }
 
-    void ReportFailure(const wxString& message) override
-    {
-        ADD_FAILURE_AT(file, line) << message;
-    }
+    void ReportFailure(const wxString& message) override { ADD_FAILURE_AT(file, line) << message; }
 
 private:
     const char* file;
