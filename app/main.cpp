@@ -13,10 +13,7 @@ namespace
 // initialises GTK first thing.
 struct GlOffByDefault
 {
-    GlOffByDefault()
-    {
-        setenv("GDK_GL", "disable", 0);
-    }
+    GlOffByDefault() { setenv("GDK_GL", "disable", 0); }
 } glOffByDefault;
 
 } // namespace

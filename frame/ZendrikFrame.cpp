@@ -26,8 +26,8 @@ wxMenu* MenuWithOneItem(wxWindowID id, const wxString& label, const wxString& he
 
 ZendrikFrame::ZendrikFrame(wxWindow* parent, wxWindowID id)
 {
-    Create(parent, id, wxEmptyString, wxDefaultPosition, wxDefaultSize,
-           wxDEFAULT_FRAME_STYLE, "id");
+    Create(parent, id, wxEmptyString, wxDefaultPosition, wxDefaultSize, wxDEFAULT_FRAME_STYLE,
+           "id");
     // Nothing handles the frame's erase events, yet with the default style
     // the toolkit builds a DC for each one, which looks the theme's font and
     // colours up three times: two thirds of the cost of every paint of the
@@ -36,10 +36,10 @@ ZendrikFrame::ZendrikFrame(wxWindow* parent, wxWindowID id)
     // Requested before the menu bar and status bar take their share of it.
     SetClientSize(400, 400);
 
-    startButton = new wxButton(this, ID_BUTTON1, _("Start"), wxPoint(264, 304),
-                               wxDefaultSize, 0, wxDefaultValidator, "ID_BUTTON1");
-    drawPanel = new wxPanel(this, ID_PANEL1, wxPoint(0, 8), wxSize(392, 264),
-                            wxTAB_TRAVERSAL, "ID_PANEL1");
+    startButton = new wxButton(this, ID_BUTTON1, _("Start"), wxPoint(264, 304), wxDefaultSize, 0,
+                               wxDefaultValidator, "ID_BUTTON1");
+    drawPanel = new wxPanel(this, ID_PANEL1, wxPoint(0, 8), wxSize(392, 264), wxTAB_TRAVERSAL,
+                            "ID_PANEL1");
     // The paint handler covers all of the panel: nothing to erase first.
     drawPanel->SetBackgroundStyle(wxBG_STYLE_PAINT);
     // Every paint DC takes its text colour and font from the panel: set here

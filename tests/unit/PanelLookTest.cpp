@@ -54,8 +54,8 @@ wxImage ReadBack(wxWindow* window)
 
 bool SamePixels(const wxImage& a, const wxImage& b)
 {
-    return a.GetSize() == b.GetSize() &&
-           std::memcmp(a.GetData(), b.GetData(), 3 * a.GetWidth() * a.GetHeight()) == 0;
+    return a.GetSize() == b.GetSize()
+           && std::memcmp(a.GetData(), b.GetData(), 3 * a.GetWidth() * a.GetHeight()) == 0;
 }
 
 bool IsDark(const wxImage& image, int x, int y)
@@ -172,8 +172,8 @@ TEST_F(PanelLook, CheapPaintShowsTheSamePixelsAsThePlainOne)
     plainY = cheapInk - inkAtZero;
     ASSERT_NO_FATAL_FAILURE(PaintOnce(plainPaints));
     const wxImage plain = ReadBack(frame);
-    EXPECT_TRUE(SamePixels(cheap, plain)) << "text at y=" << plainY << ", "
-                                          << cheap.GetWidth() << "x" << cheap.GetHeight();
+    EXPECT_TRUE(SamePixels(cheap, plain))
+        << "text at y=" << plainY << ", " << cheap.GetWidth() << "x" << cheap.GetHeight();
 }
 
 } // namespace
