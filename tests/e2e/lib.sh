@@ -196,14 +196,23 @@ wait_for_motion() {
     ((moves == 3)) || fail "the text did not move"
 }
 
+# Moves the pointer and waits until it is there. `mousemove --sync` alone
+# stalls for seconds when the pointer is already at the target.
+pointer_to() {
+    local location
+    location=$(xdotool getmouselocation)
+    [[ $location == "x:$1 y:$2 "* ]] || xdotool mousemove --sync "$1" "$2"
+}
+
 # Without a window manager keyboard focus follows the pointer.
 pointer_into_window() {
     window_geometry "${1:-$APP_WINDOW}"
-    xdotool mousemove --sync $((WIN_X + WIN_W / 2)) $((WIN_Y + WIN_H / 2))
+    pointer_to $((WIN_X + WIN_W / 2)) $((WIN_Y + WIN_H / 2))
 }
 
 click_at() {
-    xdotool mousemove --sync "$1" "$2" click 1
+    pointer_to "$1" "$2"
+    xdotool click 1
 }
 
 click_start() {

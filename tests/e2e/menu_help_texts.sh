@@ -15,7 +15,7 @@ app_wait_window
 for case in "${cases[@]}"; do
     IFS='|' read -r menu item help <<<"$case"
     open_menu "$menu" "$item"
-    xdotool mousemove --sync "$WORD_X" "$WORD_Y"
+    pointer_to "$WORD_X" "$WORD_Y"
     wait_for_status "$help"
 
     xdotool key Escape

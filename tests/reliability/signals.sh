@@ -13,8 +13,6 @@ ZENDRIK="env"
 for signal in TERM INT; do
     app_start --default-signal=INT "$binary"
     app_wait_window
-    # click_at waits for the pointer to move: it must not already be there.
-    xdotool mousemove 0 0
     click_start
     wait_for_motion
     kill -s "$signal" "$APP_PID"
