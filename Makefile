@@ -9,7 +9,7 @@ BUILD_TYPE ?= Release
 JOBS ?= $(shell nproc)
 CMAKE_ARGS ?=
 
-.PHONY: run test test-plain test-sanitize soak memcheck package bench build configure deps-build deps-package deps-test deps-bench clean
+.PHONY: run test test-plain test-sanitize soak memcheck package bench build configure configure-app deps-build deps-package deps-test deps-bench clean
 
 run: build
 	$(BUILD_DIR)/zendrik
@@ -40,7 +40,7 @@ memcheck: deps-test configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 	env $(RELIABILITY_ENV) tests/support/xvfb-exec bash tests/reliability/memcheck.sh
 
-package: deps-package configure
+package: deps-package configure-app
 	cmake --build $(BUILD_DIR) --target package -j $(JOBS)
 
 # Its own build folder, always Release, whatever BUILD_TYPE says.
@@ -52,11 +52,17 @@ bench: deps-bench
 	cmake --build $(BENCH_DIR)/tools -j $(JOBS)
 	bench/run-bench $(BENCH_DIR)/zendrik/zendrik $(BENCH_DIR)/tools
 
-build: deps-build configure
+build: deps-build configure-app
 	cmake --build $(BUILD_DIR) --target zendrik -j $(JOBS)
 
 configure:
-	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(CMAKE_ARGS)
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DZENDRIK_BUILD_TESTS=ON $(CMAKE_ARGS)
+
+# Running or packaging needs no test tool: a new build folder leaves the
+# tests out, and one that `make test` set up is used as it is.
+configure-app:
+	@test -f $(BUILD_DIR)/CMakeCache.txt || \
+	    cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DZENDRIK_BUILD_TESTS=OFF $(CMAKE_ARGS)
 
 deps-build:
 	scripts/install-deps build
@@ -71,4 +77,4 @@ deps-bench:
 	scripts/install-deps bench
 
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_BUILD_DIR) $(BENCH_DIR)
