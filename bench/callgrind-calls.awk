@@ -3,14 +3,14 @@
 #   awk -v target='on_draw' -f callgrind-calls.awk callgrind.out
 # fn= and cfn= share one table of compressed names: "(id) name" defines an
 # id, "(id)" refers to it later.
-function name_of(spec,    id) {
-    if (match(spec, /^\([0-9]+\) /)) {
-        id = substr(spec, 1, RLENGTH - 1)
-        names[id] = substr(spec, RLENGTH + 1)
+function name_of(ref,    id) {
+    if (match(ref, /^\([0-9]+\) /)) {
+        id = substr(ref, 1, RLENGTH - 1)
+        names[id] = substr(ref, RLENGTH + 1)
         return names[id]
     }
-    if (spec ~ /^\([0-9]+\)$/) return names[spec]
-    return spec
+    if (ref ~ /^\([0-9]+\)$/) return names[ref]
+    return ref
 }
 /^fn=/ { name_of(substr($0, 4)); next }
 /^cfn=/ { callee = name_of(substr($0, 5)); next }
