@@ -30,9 +30,7 @@ for case in "${cases[@]}"; do
     text=$(screen_text "$WIN_X" "$WIN_Y" "$WIN_W" "$WIN_H")
     [[ $text == "$expected" ]] || fail "$case: the box reads '$text', expected '$expected'"
 
-    pointer_into_window "$ABOUT_WINDOW"
-    xdotool key Return
-    poll 20 about_gone || fail "$case: Return did not dismiss the box"
+    dismiss_about || fail "$case: Return did not dismiss the box"
     kill -0 "$APP_PID" 2>/dev/null || fail "$case: the program ended with the box"
     [[ $(app_visible_windows) == "$APP_WINDOW" ]] || fail "$case: the main window is not shown alone"
     echo "ok: $case: 'Welcome to...' read '$text'; Return dismissed it"

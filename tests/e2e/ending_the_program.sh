@@ -9,9 +9,7 @@ end_by_close_request() {
 }
 
 end_by_alt_f4() {
-    pointer_into_window
-    # "xdotool key alt+F4" is at times lost on a bare X server; this is not.
-    xdotool keydown Alt_L key F4 keyup Alt_L
+    press_alt_f4
 }
 
 end_by_file_quit() {

@@ -306,3 +306,18 @@ wait_for_about() {
 about_gone() {
     ! about_found
 }
+
+# Return in the About box, where focus follows the pointer; false if the box
+# does not go.
+dismiss_about() {
+    pointer_into_window "$ABOUT_WINDOW"
+    xdotool key Return
+    poll 20 about_gone
+}
+
+# Alt+F4 as the accelerator sees it: "xdotool key alt+F4" is at times lost
+# on a bare X server; this is not.
+press_alt_f4() {
+    pointer_into_window
+    xdotool keydown Alt_L key F4 keyup Alt_L
+}

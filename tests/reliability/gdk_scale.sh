@@ -38,7 +38,7 @@ click_start
 moves=$(panel_ink_trace 2 | wc -l) || true
 ((moves > 10)) || fail "the text moved $((moves - 1)) times in 2 s at GDK_SCALE=2"
 echo "at GDK_SCALE=2 the text moved $((moves - 1)) times in 2 s"
-quit_with_alt_f4
+press_alt_f4
 app_wait_exit 10
 [[ $APP_STATUS == 0 ]] || fail "exit status $APP_STATUS"
 echo "ok: the layout doubles at GDK_SCALE=2 and the text bounces"

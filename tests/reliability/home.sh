@@ -11,7 +11,7 @@ full_run() {
     click_start
     wait_for_motion
     about_and_dismiss
-    quit_with_alt_f4
+    press_alt_f4
     app_wait_exit 10
     echo "$1: exit status $APP_STATUS"
     [[ $APP_STATUS == 0 ]] || fail "$1: exit status $APP_STATUS"

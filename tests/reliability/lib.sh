@@ -1,7 +1,7 @@
 # shellcheck shell=bash
 # Shared steps for the reliability tests, on top of the end-to-end tests'
-# (tests/e2e/lib.sh): the layout at another GDK_SCALE, About dismissed and
-# Quit by their keys, and a brightness reading. Sourced by the scripts here.
+# (tests/e2e/lib.sh): the layout at another GDK_SCALE, About shown and
+# dismissed by its keys, and a brightness reading. Sourced by the scripts here.
 
 # shellcheck source=../e2e/lib.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../e2e/lib.sh"
@@ -21,16 +21,7 @@ about_and_dismiss() {
     pointer_into_window
     xdotool key F1
     wait_for_about
-    # Keyboard focus follows the pointer: into the box, then Return.
-    pointer_into_window "$ABOUT_WINDOW"
-    xdotool key Return
-    poll 20 about_gone || fail "Return did not dismiss the About box"
-}
-
-# Alt+F4 as the accelerator sees it (the bare chord is at times lost).
-quit_with_alt_f4() {
-    pointer_into_window
-    xdotool keydown Alt_L key F4 keyup Alt_L
+    dismiss_about || fail "Return did not dismiss the About box"
 }
 
 # Brightness of a region of an image, 0 (black) to 255 (white):

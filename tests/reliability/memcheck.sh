@@ -36,7 +36,7 @@ click_start
 moves=$(($(panel_ink_trace 4 | wc -l) - 1)) || true
 ((moves > 1)) || fail "the text does not move after Start (under valgrind)"
 about_and_dismiss
-quit_with_alt_f4
+press_alt_f4
 app_wait_exit 120
 
 errors=$(awk '/ERROR SUMMARY:/ {print $4}' "$log" | tail -n 1)

@@ -72,7 +72,7 @@ for ((t = interval; ; t += interval)); do
 done
 wait "$tracer" || fail "x-ink-trace failed"
 
-quit_with_alt_f4
+press_alt_f4
 app_wait_exit 10
 [[ $APP_STATUS == 0 ]] || fail "exit status $APP_STATUS after the soak"
 echo "ok: ${duration}s, ${paints} paints" \
