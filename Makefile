@@ -12,7 +12,7 @@ JOBS ?= $(shell nproc)
 CMAKE_ARGS ?=
 
 .PHONY: run test test-plain test-sanitize soak memcheck package bench build configure configure-app deps-build deps-package deps-test deps-bench clean
-.PHONY: arm64 test-arm64 configure-cross deps-cross
+.PHONY: arm64 test-arm64 deps-cross
 
 run: build
 	$(BUILD_DIR)/zendrik
