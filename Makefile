@@ -2,6 +2,8 @@
 # missing, build what changed, then run the program or the test suite.
 # `make package` builds the Debian package into the build folder.
 # `make bench` measures a Release build against a plain GTK reference.
+# `make arm64` cross-builds the program and its package for 64-bit ARM;
+# `make test-arm64` runs its tests under emulation.
 BUILD_DIR ?= build
 # The same tests again on a build with AddressSanitizer and UBSan.
 SANITIZE_BUILD_DIR ?= build-asan
@@ -10,6 +12,7 @@ JOBS ?= $(shell nproc)
 CMAKE_ARGS ?=
 
 .PHONY: run test test-plain test-sanitize soak memcheck package bench build configure configure-app deps-build deps-package deps-test deps-bench clean
+.PHONY: arm64 test-arm64 deps-cross
 
 run: build
 	$(BUILD_DIR)/zendrik
@@ -52,6 +55,29 @@ bench: deps-bench
 	cmake --build $(BENCH_DIR)/tools -j $(JOBS)
 	bench/run-bench $(BENCH_DIR)/zendrik/zendrik $(BENCH_DIR)/tools
 
+# A cross build in a folder of its own, with Debian's cross toolchain and the
+# target's libraries; CROSS_ARCH=armhf builds for 32-bit ARM instead.
+CROSS_ARCH ?= arm64
+CROSS_BUILD_DIR ?= build-$(CROSS_ARCH)
+CROSS_CMAKE = cmake -S . -B $(CROSS_BUILD_DIR) -DCMAKE_TOOLCHAIN_FILE=cmake/debian-cross.cmake \
+    -DZENDRIK_TARGET_ARCH=$(CROSS_ARCH) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(CMAKE_ARGS)
+
+# The program and its package, in CROSS_BUILD_DIR; like configure-app, a new
+# folder leaves the tests out.
+arm64: deps-cross
+	@test -f $(CROSS_BUILD_DIR)/CMakeCache.txt || $(CROSS_CMAKE) -DZENDRIK_BUILD_TESTS=OFF
+	cmake --build $(CROSS_BUILD_DIR) --target package -j $(JOBS)
+
+# The in-process, end-to-end and package tests on the target's binaries,
+# run by qemu on an X server of their own.
+test-arm64: deps-cross
+	$(CROSS_CMAKE) -DZENDRIK_BUILD_TESTS=ON
+	cmake --build $(CROSS_BUILD_DIR) -j $(JOBS)
+	ctest --test-dir $(CROSS_BUILD_DIR) -j $(JOBS) --output-on-failure
+
+deps-cross:
+	scripts/install-deps $(CROSS_ARCH)
+
 build: deps-build configure-app
 	cmake --build $(BUILD_DIR) --target zendrik -j $(JOBS)
 
@@ -77,4 +103,4 @@ deps-bench:
 	scripts/install-deps bench
 
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_BUILD_DIR) $(BENCH_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_BUILD_DIR) $(BENCH_DIR) $(CROSS_BUILD_DIR)

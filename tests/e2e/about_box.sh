@@ -18,6 +18,12 @@ show_by_menu() {
     click_at "$WORD_X" "$WORD_Y"
 }
 
+about_reads() {
+    window_geometry "$ABOUT_WINDOW"
+    text=$(screen_text "$WIN_X" "$WIN_Y" "$WIN_W" "$WIN_H")
+    [[ $text == "$expected" ]]
+}
+
 cases=(f1 menu)
 
 app_start
@@ -26,9 +32,9 @@ app_wait_window
 for case in "${cases[@]}"; do
     "show_by_$case"
     wait_for_about
-    window_geometry "$ABOUT_WINDOW"
-    text=$(screen_text "$WIN_X" "$WIN_Y" "$WIN_W" "$WIN_H")
-    [[ $text == "$expected" ]] || fail "$case: the box reads '$text', expected '$expected'"
+    # The box may be mapped before its first paint (slow under emulation),
+    # so it is read until it shows its text.
+    poll 20 about_reads || fail "$case: the box reads '$text', expected '$expected'"
 
     dismiss_about || fail "$case: Return did not dismiss the box"
     kill -0 "$APP_PID" 2>/dev/null || fail "$case: the program ended with the box"

@@ -5,7 +5,9 @@
 #
 # Expects ZENDRIK (the binary), X_CLOSE_REQUEST (the close-request tool),
 # X_INK_TRACE (the fast pixel reader) and WX_VERSION (the toolkit release the
-# binary was built against, such as 3.2.2).
+# binary was built against, such as 3.2.2). ZENDRIK_RUNNER, if set, starts
+# the binary, such as an emulator for another architecture's build; it must
+# exec the binary so that its pid stays the program's.
 #
 # Nothing here sleeps for a fixed time to let the program catch up: every
 # wait polls for what it needs, with a timeout generous enough for a loaded
@@ -66,7 +68,7 @@ poll() {
 # Starts the program with the given arguments; its output goes to
 # $E2E_TMP/stdout and $E2E_TMP/stderr.
 app_start() {
-    "$ZENDRIK" "$@" >"$E2E_TMP/stdout" 2>"$E2E_TMP/stderr" &
+    ${ZENDRIK_RUNNER:+"$ZENDRIK_RUNNER"} "$ZENDRIK" "$@" >"$E2E_TMP/stdout" 2>"$E2E_TMP/stderr" &
     APP_PID=$!
 }
 

@@ -20,8 +20,8 @@ for display in "${cases[@]}"; do
     fi
     status=0
     # A hang would end in timeout's own status, 124.
-    timeout --kill-after=5 30 "${launch[@]}" "$ZENDRIK" >"$E2E_TMP/stdout" 2>"$E2E_TMP/stderr" \
-        || status=$?
+    timeout --kill-after=5 30 "${launch[@]}" ${ZENDRIK_RUNNER:+"$ZENDRIK_RUNNER"} "$ZENDRIK" \
+        >"$E2E_TMP/stdout" 2>"$E2E_TMP/stderr" || status=$?
     ((status != 0 && status != 124)) || fail "DISPLAY $display: exit status $status"
     # 128 + a signal's number means it was killed.
     ((status <= 128 || status > 128 + 64)) || fail "DISPLAY $display: killed by signal $((status - 128))"

@@ -11,12 +11,15 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 out=$E2E_TMP/cpack
 "$CPACK" -G DEB --config "$BUILD_DIR/CPackConfig.cmake" -B "$out" >"$E2E_TMP/cpack.log" 2>&1 \
     || { cat "$E2E_TMP/cpack.log" >&2; fail "cpack failed"; }
-deb=$out/zendrik_${ZENDRIK_VERSION}_$(dpkg --print-architecture).deb
+# A cross build's package is for its target (DEB_ARCH).
+arch=${DEB_ARCH:-$(dpkg --print-architecture)}
+deb=$out/zendrik_${ZENDRIK_VERSION}_$arch.deb
 [[ -f $deb ]] || fail "no $(basename "$deb") among: $(ls "$out")"
 
 field() { dpkg-deb -f "$deb" "$1"; }
 [[ $(field Package) == zendrik ]] || fail "Package is '$(field Package)'"
 [[ $(field Version) == "$ZENDRIK_VERSION" ]] || fail "Version is '$(field Version)', the project is $ZENDRIK_VERSION"
+[[ $(field Architecture) == "$arch" ]] || fail "Architecture is '$(field Architecture)', expected $arch"
 for name in Maintainer Section Priority; do
     [[ -n $(field "$name") ]] || fail "no $name field"
 done
