@@ -1,0 +1,18 @@
+#pragma once
+
+#include <wx/string.h>
+
+class wxWindow;
+
+// What a screen reader says for a window: its accessible name and
+// description, shown as an animation. The toolkit offers no accessibility
+// of its own on GTK (built without it), so this goes to the native widget's
+// accessible object; on other ports it does nothing.
+void DescribeAnimationToScreenReaders(wxWindow& window, const wxString& name,
+                                      const wxString& description);
+
+// True while a command runs inside an assistive tool's action call rather
+// than from the user's input. The accessibility bridge performs the action
+// from within its D-Bus dispatch, and a modal loop started there stalls that
+// connection: the program then answers no screen reader until the loop ends.
+bool InsideAssistiveToolAction();
