@@ -10,6 +10,7 @@ namespace
 
 void ShowAboutBox()
 {
+    const MessageBoxesNamedByCaption named;
     wxMessageBox(BuildInfoString(LongFormat), _("Welcome to..."), wxOK | wxCENTRE, nullptr,
                  wxDefaultCoord, wxDefaultCoord);
 }

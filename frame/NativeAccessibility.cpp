@@ -29,6 +29,40 @@ bool InsideAssistiveToolAction()
     return g_main_current_source() != nullptr;
 }
 
+namespace
+{
+
+guint ShowSignal()
+{
+    return g_signal_lookup("show", GTK_TYPE_WIDGET);
+}
+
+gboolean NameByCaption(GSignalInvocationHint*, guint, const GValue* params, gpointer)
+{
+    auto* widget = static_cast<GtkWidget*>(g_value_get_object(&params[0]));
+    if (GTK_IS_MESSAGE_DIALOG(widget))
+    {
+        const gchar* title = gtk_window_get_title(GTK_WINDOW(widget));
+        if (title != nullptr && *title != '\0')
+        {
+            atk_object_set_name(gtk_widget_get_accessible(widget), title);
+        }
+    }
+    return TRUE; // stays installed for the next box
+}
+
+} // namespace
+
+MessageBoxesNamedByCaption::MessageBoxesNamedByCaption()
+    : hook(g_signal_add_emission_hook(ShowSignal(), 0, NameByCaption, nullptr, nullptr))
+{
+}
+
+MessageBoxesNamedByCaption::~MessageBoxesNamedByCaption()
+{
+    g_signal_remove_emission_hook(ShowSignal(), hook);
+}
+
 #else
 
 void DescribeAnimationToScreenReaders(wxWindow&, const wxString&, const wxString&) {}
@@ -37,5 +71,8 @@ bool InsideAssistiveToolAction()
 {
     return false;
 }
+
+MessageBoxesNamedByCaption::MessageBoxesNamedByCaption() = default;
+MessageBoxesNamedByCaption::~MessageBoxesNamedByCaption() = default;
 
 #endif

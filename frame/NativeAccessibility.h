@@ -16,3 +16,19 @@ void DescribeAnimationToScreenReaders(wxWindow& window, const wxString& name,
 // from within its D-Bus dispatch, and a modal loop started there stalls that
 // connection: the program then answers no screen reader until the loop ends.
 bool InsideAssistiveToolAction();
+
+// While one lives, a message box that opens is named after its caption for
+// screen readers. GTK names the box after its kind ("Information") instead,
+// and the caption, shown as the window's title, is then nowhere a screen
+// reader can read it.
+class MessageBoxesNamedByCaption
+{
+public:
+    MessageBoxesNamedByCaption();
+    ~MessageBoxesNamedByCaption();
+    MessageBoxesNamedByCaption(const MessageBoxesNamedByCaption&) = delete;
+    MessageBoxesNamedByCaption& operator=(const MessageBoxesNamedByCaption&) = delete;
+
+private:
+    unsigned long hook = 0;
+};
