@@ -65,6 +65,12 @@ a11y_app_start() {
     BUS_LAUNCHER_PID=$!
     atspi bus-ready || fail "the accessibility bus did not start"
     unset NO_AT_BRIDGE
+    # In the sanitizer build: full stacks, through the bridge's libraries
+    # that are built without frame pointers, so that a leak of theirs is told
+    # from one of ours (see tests/sanitizers/lsan.supp).
+    if [[ -n ${ASAN_OPTIONS:-} ]]; then
+        export ASAN_OPTIONS=$ASAN_OPTIONS:fast_unwind_on_malloc=0
+    fi
     app_start
     app_wait_window
 }
