@@ -5,6 +5,8 @@
     atspi-client.py show ROLE NAME         the subtree of the first such node, once there
     atspi-client.py gone ROLE NAME         wait until no such node is left
     atspi-client.py press ROLE NAME        the node's first action ("click"), once there
+    atspi-client.py focused ROLE NAME [S]  wait until that node has the keyboard focus
+                                           (at most S seconds)
     atspi-client.py session                the same commands, one a line on stdin (words
                                            separated by tabs), each answer followed by
                                            a line ".ok" or ".error MESSAGE"
@@ -100,6 +102,17 @@ def find_in_application(role, name):
     return find(app, role, name) if app is not None else None
 
 
+def focused(node):
+    if node.getState().contains(pyatspi.STATE_FOCUSED):
+        return node
+    for child in node:
+        if child is not None:
+            hit = focused(child)
+            if hit is not None:
+                return hit
+    return None
+
+
 def describe(node):
     line = f"[{node.getRoleName()}] '{node.name}'"
     if node.description:
@@ -141,6 +154,22 @@ def run(command, args):
         poll(f"the {role} '{name}' is still in the tree",
              lambda: True if application() is not None and
              find_in_application(role, name) is None else None)
+    elif command == "focused":
+        role, name = args[:2]
+        timeout = float(args[2]) if len(args) > 2 else TIMEOUT_S
+        seen = []
+
+        def has_focus():
+            app = application()
+            node = focused(app) if app is not None else None
+            seen[:] = [describe(node) if node is not None else "nothing"]
+            return True if node is not None and node.getRoleName() == role and \
+                node.name == name else None
+
+        try:
+            poll(f"the {role} '{name}' did not get the keyboard focus", has_focus, timeout)
+        except Timeout as problem:
+            raise Timeout(f"{problem}; the focus is on {seen[0] if seen else 'nothing'}")
     elif command == "press":
         role, name = args
         node = poll(f"no {role} '{name}' in the tree", lambda: find_in_application(role, name))

@@ -13,11 +13,16 @@ ATSPI_CLIENT=$(dirname "${BASH_SOURCE[0]}")/atspi-client.py
 BUS_LAUNCHER=/usr/libexec/at-spi-bus-launcher
 BUS_LAUNCHER_PID=
 
-a11y_cleanup() {
-    e2e_cleanup
+atspi_session_stop() {
     if [[ -n ${ATSPI_SESSION_PID:-} ]]; then
         kill "$ATSPI_SESSION_PID" 2>/dev/null || true
+        wait "$ATSPI_SESSION_PID" 2>/dev/null || true
     fi
+}
+
+a11y_cleanup() {
+    e2e_cleanup
+    atspi_session_stop
     if [[ -n $BUS_LAUNCHER_PID ]]; then
         kill "$BUS_LAUNCHER_PID" 2>/dev/null || true
         wait "$BUS_LAUNCHER_PID" 2>/dev/null || true
@@ -34,6 +39,7 @@ atspi() {
 # One client for the whole test, as a screen reader is one: the steps that
 # follow go to it through atspi_ask.
 atspi_session_start() {
+    atspi_session_stop
     coproc ATSPI_SESSION { atspi session; }
 }
 
@@ -56,9 +62,10 @@ atspi_ask() {
     return 1
 }
 
-# Starts the accessibility bus and then the program with its bridge on (the
-# display wrappers switch it off for every other test).
-a11y_app_start() {
+# Starts the accessibility bus, and has every program started from here on
+# run with its accessibility bridge on (the display wrappers switch it off
+# for every other test).
+a11y_bus_start() {
     # Its output, and that of the bus and registry it starts, stays out of
     # the test's: they would otherwise hold the test's output open.
     "$BUS_LAUNCHER" --launch-immediately >"$E2E_TMP/bus.log" 2>&1 &
@@ -71,6 +78,11 @@ a11y_app_start() {
     if [[ -n ${ASAN_OPTIONS:-} ]]; then
         export ASAN_OPTIONS=$ASAN_OPTIONS:fast_unwind_on_malloc=0
     fi
+}
+
+# The accessibility bus, then the program with its window shown.
+a11y_app_start() {
+    a11y_bus_start
     app_start
     app_wait_window
 }
