@@ -39,7 +39,8 @@ guint ShowSignal()
 
 gboolean NameByCaption(GSignalInvocationHint*, guint, const GValue* params, gpointer)
 {
-    auto* widget = static_cast<GtkWidget*>(g_value_get_object(&params[0]));
+    // The first parameter is the widget being shown.
+    auto* widget = static_cast<GtkWidget*>(g_value_get_object(params));
     if (GTK_IS_MESSAGE_DIALOG(widget))
     {
         const gchar* title = gtk_window_get_title(GTK_WINDOW(widget));
