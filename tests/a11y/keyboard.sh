@@ -22,14 +22,12 @@ wait_for_focus() {
     atspi_ask focused "$@" || fail "the focus did not reach the $1 '$2'"
 }
 
-# Tab until the node has the focus; the panel and Start take turns.
+# One Tab, unless the node has the focus already: the panel and Start take
+# turns.
 tab_to() {
-    local presses
-    for presses in 0 1 2; do
-        ((presses == 0)) || keys Tab
-        atspi_ask focused "$@" 2 2>/dev/null && return 0
-    done
-    fail "Tab did not take the focus to the $1 '$2'"
+    atspi_ask focused "$@" 0 2>/dev/null && return 0
+    keys Tab
+    wait_for_focus "$@"
 }
 
 declare -A WHERE=([panel]="with the focus on the panel" [button]="with the focus on Start"
