@@ -26,9 +26,9 @@ void ZendrikFrame::OnQuit(wxCommandEvent&)
 void ZendrikFrame::OnAbout(wxCommandEvent&)
 {
     // The box's modal loop, run from inside an assistive tool's action call,
-    // would cut the program off from every screen reader while the box is
-    // open, so that nobody could read or dismiss it: then the box opens just
-    // after the call has returned.
+    // would stall the program's connection to that tool for as long as the
+    // box is open, so that the tool could neither read nor dismiss it: then
+    // the box opens just after the call has returned.
     if (InsideAssistiveToolAction())
     {
         CallAfter([] { ShowAboutBox(); });

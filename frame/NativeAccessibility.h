@@ -13,8 +13,9 @@ void DescribeAnimationToScreenReaders(wxWindow& window, const wxString& name,
 
 // True while a command runs inside an assistive tool's action call rather
 // than from the user's input. The accessibility bridge performs the action
-// from within its D-Bus dispatch, and a modal loop started there stalls that
-// connection: the program then answers no screen reader until the loop ends.
+// from within its D-Bus dispatch of the tool's call, and a modal loop started
+// there stalls that connection: the program then answers the tool nothing
+// until the loop ends.
 bool InsideAssistiveToolAction();
 
 // While one lives, a message box that opens is named after its caption for
