@@ -36,9 +36,10 @@ APP_NAME = "zendrik"
 TIMEOUT_S = 30
 POLL_S = 0.1
 
-# A program that has stopped answering must fail a call quickly, not after
-# D-Bus's 25 s, so that a wait can poll until its own deadline.
-Atspi.set_timeout(2000, 10000)
+# A program that has stopped answering must fail a call soon, not after
+# D-Bus's 25 s, so that a wait can poll until its own deadline; a loaded
+# machine still answers well within this.
+Atspi.set_timeout(5000, 10000)
 
 
 class Timeout(Exception):
@@ -144,11 +145,20 @@ def run(command, args):
     if command == "bus-ready":
         bus_ready()
     elif command == "tree":
-        print("\n".join(dump(wait_application())))
+        wait_application()
+        def tree():
+            app = application()
+            return dump(app) if app is not None else None
+
+        print("\n".join(poll("the tree could not be read", tree)))
     elif command == "show":
         role, name = args
-        node = poll(f"no {role} '{name}' in the tree", lambda: find_in_application(role, name))
-        print("\n".join(dump(node)))
+
+        def subtree():
+            node = find_in_application(role, name)
+            return dump(node) if node is not None else None
+
+        print("\n".join(poll(f"no {role} '{name}' in the tree", subtree)))
     elif command == "gone":
         role, name = args
         poll(f"the {role} '{name}' is still in the tree",
