@@ -146,6 +146,7 @@ def run(command, args):
         bus_ready()
     elif command == "tree":
         wait_application()
+
         def tree():
             app = application()
             return dump(app) if app is not None else None
