@@ -1,8 +1,21 @@
 #include "frame/BuildInfo.h"
+#include "frame/NativeAccessibility.h"
 #include "frame/ZendrikFrame.h"
 
 #include <wx/intl.h>
 #include <wx/msgdlg.h>
+
+namespace
+{
+
+void ShowAboutBox()
+{
+    const MessageBoxesNamedByCaption named;
+    wxMessageBox(BuildInfoString(LongFormat), _("Welcome to..."), wxOK | wxCENTRE, nullptr,
+                 wxDefaultCoord, wxDefaultCoord);
+}
+
+} // namespace
 
 void ZendrikFrame::OnQuit(wxCommandEvent&)
 {
@@ -12,6 +25,14 @@ void ZendrikFrame::OnQuit(wxCommandEvent&)
 
 void ZendrikFrame::OnAbout(wxCommandEvent&)
 {
-    wxMessageBox(BuildInfoString(LongFormat), _("Welcome to..."), wxOK | wxCENTRE, nullptr,
-                 wxDefaultCoord, wxDefaultCoord);
+    // The box's modal loop, run from inside an assistive tool's action call,
+    // would stall the program's connection to that tool for as long as the
+    // box is open, so that the tool could neither read nor dismiss it: then
+    // the box opens just after the call has returned.
+    if (InsideAssistiveToolAction())
+    {
+        CallAfter([] { ShowAboutBox(); });
+        return;
+    }
+    ShowAboutBox();
 }

@@ -1,5 +1,6 @@
 #include "frame/ZendrikFrame.h"
 
+#include "frame/NativeAccessibility.h"
 #include "frame/WindowIds.h"
 
 #include <wx/button.h>
@@ -48,6 +49,11 @@ ZendrikFrame::ZendrikFrame(wxWindow* parent, wxWindowID id)
     // white panel; the font is the default one.
     drawPanel->SetForegroundColour(*wxBLACK);
     drawPanel->SetFont(drawPanel->GetFont());
+    // Without this a screen reader finds an unnamed panel: the one thing
+    // the program exists to show would go unsaid.
+    DescribeAnimationToScreenReaders(
+        *drawPanel, _("Moving word \"Testing\""),
+        _("Shows the word \"Testing\" moving up and down once Start is pressed"));
 
     auto* menuBar = new wxMenuBar();
     menuBar->Append(MenuWithOneItem(ID_QUIT, _("Quit\tAlt-F4"), _("Quit the application")),

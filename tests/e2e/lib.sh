@@ -317,6 +317,12 @@ dismiss_about() {
     poll 20 about_gone
 }
 
+# Presses and releases keys, by their X keysym names, in the window that has
+# the keyboard focus: press_keys KEY... (a chord as one KEY, such as ctrl+a).
+press_keys() {
+    xdotool key "$@"
+}
+
 # Alt+F4 as the accelerator sees it: "xdotool key alt+F4" is at times lost
 # on a bare X server; this is not.
 press_alt_f4() {

@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# A screen reader finds every part of the window with the name the user sees:
+# the menus and their items with their accelerators, the Start button and
+# the drawing panel with what it shows.
+# shellcheck source=lib.sh
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+
+a11y_app_start
+
+expected=$(cat <<'TREE'
+[application] 'zendrik'
+  [frame] ''
+    [filler] ''
+      [menu bar] ''
+        [menu] 'File' action=click mnemonic=<Alt>f
+          [menu item] 'Quit' action=click accelerator=<Alt>F4
+        [menu] 'Help' action=click
+          [menu item] 'About' action=click accelerator=F1
+      [panel] ''
+        [push button] 'Start' action=click
+        [animation] 'Moving word "Testing"' description='Shows the word "Testing" moving up and down once Start is pressed'
+      [panel] ''
+TREE
+)
+tree=$(atspi tree) || fail "no tree"
+[[ $tree == "$expected" ]] || fail "the tree differs from the expected one:
+$(diff <(echo "$expected") <(echo "$tree"))"
+echo "ok: the tree as a screen reader sees it:"
+echo "$tree"
+
+app_request_close
+app_wait_exit
