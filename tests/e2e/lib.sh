@@ -182,10 +182,13 @@ panel_ink_bounds() {
 }
 
 # Follows the top of the ink in the panel for at most the given seconds,
-# printing "MS GAP TOP" whenever it moves (see tests/support/x-ink-trace).
-# A reader may stop reading at any time.
+# printing "MS GAP TOP" whenever it moves (see tests/support/x-ink-trace);
+# with --paints first, "MS GAP TOP PAINTS", PAINTS counting the panel's
+# paints since the trace began. A reader may stop reading at any time.
 panel_ink_trace() {
-    "$X_INK_TRACE" "$APP_WINDOW" $((PANEL_X - WIN_X)) $((PANEL_Y - WIN_Y)) \
+    local options=()
+    [[ $1 == --paints ]] && { options=(--paints); shift; }
+    "$X_INK_TRACE" "${options[@]}" "$APP_WINDOW" $((PANEL_X - WIN_X)) $((PANEL_Y - WIN_Y)) \
         "$PANEL_W" "$PANEL_H" "$1"
 }
 
