@@ -192,6 +192,25 @@ panel_ink_trace() {
         "$PANEL_W" "$PANEL_H" "$1"
 }
 
+# The default font (DejaVu Sans) puts the top of the T of "Testing" this many
+# pixels below the point the text is drawn at.
+TEXT_INK_OFFSET=3
+
+# Where paint n of the panel since program start draws the text, as the
+# table of paints gives it: 2n up to 202 at paint 101, back up to -2 at
+# paint 203, then down and up again every 204 paints. Sets PATH_Y.
+path_y() {
+    local n=$1 since_top
+    if ((n <= 101)); then
+        PATH_Y=$((2 * n))
+    elif ((n <= 203)); then
+        PATH_Y=$((404 - 2 * n))
+    else
+        since_top=$(((n - 203) % 204))
+        PATH_Y=$((since_top <= 102 ? -2 + 2 * since_top : 406 - 2 * since_top))
+    fi
+}
+
 # Waits until the text in the panel has moved twice.
 wait_for_motion() {
     local moves

@@ -9,22 +9,7 @@
 # shellcheck source=lib.sh
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
-# The default font (DejaVu Sans) puts the top of the T 3 px below the point
-# the text is drawn at.
-ink_offset=3
-
-# Where paint n since program start draws the text: sets PATH_Y.
-path_y() {
-    local n=$1 since_top
-    if ((n <= 101)); then
-        PATH_Y=$((2 * n))
-    elif ((n <= 203)); then
-        PATH_Y=$((404 - 2 * n))
-    else
-        since_top=$(((n - 203) % 204))
-        PATH_Y=$((since_top <= 102 ? -2 + 2 * since_top : 406 - 2 * since_top))
-    fi
-}
+ink_offset=$TEXT_INK_OFFSET
 
 app_start
 app_wait_window
