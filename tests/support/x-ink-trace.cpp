@@ -80,6 +80,7 @@ public:
         XSync(display, False);
         Attribute(NextRequest(display));
         counted = 0;
+        touched = false;
     }
 
     ~PaintCounter()

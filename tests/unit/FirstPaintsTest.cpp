@@ -6,7 +6,6 @@
 #include "support/FreshProcess.h"
 #include "support/Pixels.h"
 #include "support/ShownFrame.h"
-#include "support/Yield.h"
 
 #include <gtest/gtest.h>
 
