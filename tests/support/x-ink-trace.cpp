@@ -117,7 +117,9 @@ public:
             }
             // One operation comes as one report per rectangle, the last
             // without "more".
-            const auto& report = reinterpret_cast<const XDamageNotifyEvent&>(event);
+            XDamageNotifyEvent report;
+            static_assert(sizeof report <= sizeof event);
+            std::memcpy(&report, &event, sizeof report);
             touched = touched || Overlaps(report.area);
             if (report.more == 0)
             {
