@@ -184,11 +184,33 @@ panel_ink_bounds() {
 }
 
 # Follows the top of the ink in the panel for at most the given seconds,
-# printing "MS GAP TOP" whenever it moves (see tests/support/x-ink-trace).
-# A reader may stop reading at any time.
+# printing "MS GAP TOP" whenever it moves (see tests/support/x-ink-trace);
+# with --paints first, "MS GAP TOP PAINTS", PAINTS counting the panel's
+# paints since the trace began. A reader may stop reading at any time.
 panel_ink_trace() {
-    "$X_INK_TRACE" "$APP_WINDOW" $((PANEL_X - WIN_X)) $((PANEL_Y - WIN_Y)) \
+    local options=()
+    [[ $1 == --paints ]] && { options=(--paints); shift; }
+    "$X_INK_TRACE" "${options[@]}" "$APP_WINDOW" $((PANEL_X - WIN_X)) $((PANEL_Y - WIN_Y)) \
         "$PANEL_W" "$PANEL_H" "$1"
+}
+
+# The default font (DejaVu Sans) puts the top of the T of "Testing" this many
+# pixels below the point the text is drawn at.
+TEXT_INK_OFFSET=3
+
+# Where paint n of the panel since program start draws the text, as the
+# table of paints gives it: 2n up to 202 at paint 101, back up to -2 at
+# paint 203, then down and up again every 204 paints. Sets PATH_Y.
+path_y() {
+    local n=$1 since_top
+    if ((n <= 101)); then
+        PATH_Y=$((2 * n))
+    elif ((n <= 203)); then
+        PATH_Y=$((404 - 2 * n))
+    else
+        since_top=$(((n - 203) % 204))
+        PATH_Y=$((since_top <= 102 ? -2 + 2 * since_top : 406 - 2 * since_top))
+    fi
 }
 
 # Waits until the text in the panel has moved twice.

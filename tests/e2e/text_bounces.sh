@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # "Testing" stands still until Start is clicked; from then on every paint
 # moves it by 2 px, down to y = 202 of the panel, back up to y = -2 and down
-# again. The ink's top edge lies a fixed distance below the text's y, so the
-# two turning points are 204 px apart on the screen.
+# again. Counted from program start, paint n draws at y = 2n up to 202 at
+# paint 101, then back up to -2 at paint 203, and so on every 204 paints.
+# Every sample of the screen is judged against that path for the number of
+# paints that really happened before it, as the tracer counts them: so a
+# sampler that a loaded machine starves sees fewer frames, never wrong ones.
 # shellcheck source=lib.sh
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
-# A paint needs a tick, and ticks are at least 20 ms apart: two samples
-# taken closer together than this can differ by one step at most.
-one_paint_ms=10
+ink_offset=$TEXT_INK_OFFSET
 
 app_start
 app_wait_window
@@ -23,59 +24,51 @@ poll 20 text_stands_still || fail "the text kept moving before Start:"$'\n'"$sti
 read -r _ _ still_top <<<"$still"
 ((still_top >= 0)) || fail "the panel shows no text"
 read -r ink_x _ _ _ < <(panel_ink_bounds)
+still_y=$((still_top - ink_offset))
+# With no window manager the new window is painted twice: paint 2, y = 4.
+((still_y == 4)) || fail "before Start the text stood at y=$still_y (ink row $still_top), expected y=4"
+((ink_x >= 40 && ink_x <= 41)) || fail "the text's ink begins at x=$ink_x, expected x=40"
+first_paint=2
 
-click_start
-
-# Follows the trace until both turning points have been seen exactly (no
-# paint missed around them). Sets BOTTOM and UPPER (ink rows of the turns),
-# LOW and HIGH (the extremes seen), SINGLE (moves seen paint by paint), STEPS
-# (steps in all) and SPAN_MS; fails on a move that is not a whole step.
+# Judges every sample until both turning frames (y = 202 and y = -2) have
+# been seen and enough moves paint by paint; sets SINGLE (moves seen paint by
+# paint), PAINTS (counted since the trace began) and SPAN_MS. Fails at the
+# first sample off the path.
 follow_bounce() {
-    local ms gap top first_ms prev prev_gap=1000000 step down=0 exact
-    BOTTOM='' UPPER='' SINGLE=0 STEPS=0
-    read -r first_ms _ prev || fail "no trace of the text"
-    LOW=$prev HIGH=$prev
-    while read -r ms gap top; do
+    local ms top paints prev_paints=-1 n seen_bottom=0 seen_top=0 first_ms=''
+    SINGLE=0
+    while read -r ms _ top paints; do
         ((top >= 0)) || fail "the text vanished at $ms ms"
-        step=$((top - prev))
-        if ((gap < one_paint_ms)); then
-            SINGLE=$((SINGLE + 1))
-            ((step == 2 || step == -2)) || fail "moved $step px in one paint at $ms ms"
-        fi
-        ((step % 2 == 0)) || fail "moved an odd $step px at $ms ms"
-        STEPS=$((STEPS + (step > 0 ? step : -step) / 2))
-        ((top < LOW)) && LOW=$top
-        ((top > HIGH)) && HIGH=$top
-        exact=$((prev_gap < one_paint_ms && gap < one_paint_ms))
-        ((down && step < 0 && exact)) && BOTTOM=$prev
-        if ((!down && step > 0 && exact)) && [[ -n $BOTTOM ]]; then
-            UPPER=$prev
-            SPAN_MS=$((ms - first_ms))
+        n=$((first_paint + paints))
+        path_y "$n"
+        ((top == PATH_Y + ink_offset)) \
+            || fail "paint $n drew the text at y=$((top - ink_offset)), expected y=$PATH_Y ($ms ms)"
+        ((paints == prev_paints + 1)) && SINGLE=$((SINGLE + 1))
+        ((PATH_Y == 202)) && seen_bottom=1
+        ((PATH_Y == -2)) && seen_top=1
+        : "${first_ms:=$ms}"
+        if ((seen_bottom && seen_top && SINGLE >= 100)); then
+            PAINTS=$paints SPAN_MS=$((ms - first_ms))
             return 0
         fi
-        down=$((step > 0))
-        prev=$top prev_gap=$gap
+        prev_paints=$paints
     done
-    fail "no full bounce seen within the trace"
+    fail "within the trace: turn at 202 seen: $seen_bottom, at -2: $seen_top;" \
+        "$SINGLE moves seen paint by paint"
 }
-follow_bounce < <(panel_ink_trace 60)
 
-# Where the ink starts below the text's y, taken from the top turn at y = -2.
-ink_offset=$((UPPER + 2))
-((BOTTOM - UPPER == 204)) \
-    || fail "turning points at ink rows $UPPER and $BOTTOM, expected 204 px apart"
-((LOW == UPPER && HIGH == BOTTOM)) \
-    || fail "text left the range between its turning points (rows $LOW..$HIGH)"
-still_y=$((still_top - ink_offset))
-((still_y >= 2 && still_y % 2 == 0)) \
-    || fail "before Start the text stood at y=$still_y, expected an even y of 2 or more"
-((ink_x >= 40 && ink_x <= 41)) || fail "the text's ink begins at x=$ink_x, expected x=40"
-((SINGLE >= 100)) || fail "only $SINGLE moves seen paint by paint, too few to judge"
+# Begun before the click, so that the count starts from the still text.
+exec {trace}< <(panel_ink_trace --paints 120)
+read -r _ _ top paints <&"$trace" || fail "no trace of the text"
+((top == still_top && paints == 0)) || fail "the text moved before Start (row $top, $paints paints)"
+click_start
+follow_bounce <&"$trace"
+exec {trace}<&-
 
 echo "ok: still at y=$still_y (ink row $still_top, x=$ink_x) before Start;" \
-    "turned at y=$((BOTTOM - ink_offset)) and y=$((UPPER - ink_offset));" \
+    "on the path of the table up to paint $((first_paint + PAINTS)), both turns seen;" \
     "$SINGLE single-paint moves of 2 px;" \
-    "about $((STEPS * 1000 / SPAN_MS)) paints/s over $SPAN_MS ms"
+    "about $((PAINTS * 1000 / (SPAN_MS > 0 ? SPAN_MS : 1))) paints/s over $SPAN_MS ms"
 
 app_request_close
 app_wait_exit

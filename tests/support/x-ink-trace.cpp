@@ -8,13 +8,24 @@
 // between the moment the sample before (which still showed the old edge) and
 // this one were taken; TOP: the edge's row within the rectangle, or -1 when
 // the rectangle holds no ink.
-//   x-ink-trace WINDOW X Y WIDTH HEIGHT SECONDS
+//   x-ink-trace [--paints] WINDOW X Y WIDTH HEIGHT SECONDS
+// With --paints each line gains a fourth field, and a line is printed
+// whenever it changes too:
+//   MS GAP TOP PAINTS
+// PAINTS: how many times the window has been drawn on inside the rectangle
+// since the start, up to the picture this line was read from, counted with
+// X DAMAGE. Exact however late the samples come: the server stamps each
+// damage report with the last request of ours it had handled, so a report
+// older than the picture's request belongs to the picture.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/Xdamage.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <memory>
 #include <thread>
 
 namespace
@@ -53,13 +64,99 @@ int InkTop(XImage& image, int width, int height)
     return -1;
 }
 
+// Counts the drawing operations on a window that touched a rectangle of it.
+class PaintCounter
+{
+public:
+    PaintCounter(Display* display, Window window, XRectangle area) : display(display), area(area)
+    {
+        int error = 0;
+        if (XDamageQueryExtension(display, &eventBase, &error) == 0)
+        {
+            return;
+        }
+        damage = XDamageCreate(display, window, XDamageReportRawRectangles);
+        // Nothing drawn before the start counts.
+        XSync(display, False);
+        Attribute(NextRequest(display));
+        counted = 0;
+        touched = false;
+    }
+
+    ~PaintCounter()
+    {
+        if (damage != 0)
+        {
+            XDamageDestroy(display, damage);
+        }
+    }
+
+    PaintCounter(const PaintCounter&) = delete;
+    PaintCounter& operator=(const PaintCounter&) = delete;
+
+    bool Working() const { return damage != 0; }
+    long Counted() const { return counted; }
+
+    // Counts every report that the server made before it handled the
+    // request with this serial; later ones wait for the next picture.
+    void Attribute(unsigned long request)
+    {
+        XEvent event;
+        while (XEventsQueued(display, QueuedAfterReading) > 0)
+        {
+            XPeekEvent(display, &event);
+            if (event.type == eventBase + XDamageNotify
+                && static_cast<long>(event.xany.serial - request) >= 0)
+            {
+                return;
+            }
+            XNextEvent(display, &event);
+            if (event.type != eventBase + XDamageNotify)
+            {
+                continue;
+            }
+            // One operation comes as one report per rectangle, the last
+            // without "more".
+            XDamageNotifyEvent report;
+            static_assert(sizeof report <= sizeof event);
+            std::memcpy(&report, &event, sizeof report);
+            touched = touched || Overlaps(report.area);
+            if (report.more == 0)
+            {
+                counted += touched ? 1 : 0;
+                touched = false;
+            }
+        }
+    }
+
+private:
+    bool Overlaps(const XRectangle& r) const
+    {
+        return r.x < area.x + area.width && area.x < r.x + r.width && r.y < area.y + area.height
+               && area.y < r.y + r.height;
+    }
+
+    Display* display;
+    XRectangle area;
+    Damage damage = 0;
+    int eventBase = 0;
+    long counted = 0;
+    bool touched = false;
+};
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    const bool countPaints = argc > 1 && std::strcmp(argv[1], "--paints") == 0;
+    if (countPaints)
+    {
+        --argc;
+        ++argv;
+    }
     if (argc != 7)
     {
-        std::fputs("usage: x-ink-trace WINDOW X Y WIDTH HEIGHT SECONDS\n", stderr);
+        std::fputs("usage: x-ink-trace [--paints] WINDOW X Y WIDTH HEIGHT SECONDS\n", stderr);
         return 2;
     }
     Display* display = XOpenDisplay(nullptr);
@@ -74,6 +171,19 @@ int main(int argc, char** argv)
     const int width = std::atoi(argv[4]);
     const int height = std::atoi(argv[5]);
     const double seconds = std::atof(argv[6]);
+    std::unique_ptr<PaintCounter> paints;
+    if (countPaints)
+    {
+        paints = std::make_unique<PaintCounter>(
+            display, window,
+            XRectangle{static_cast<short>(x), static_cast<short>(y),
+                       static_cast<unsigned short>(width), static_cast<unsigned short>(height)});
+        if (!paints->Working())
+        {
+            std::fputs("x-ink-trace: the X server has no DAMAGE extension\n", stderr);
+            return 1;
+        }
+    }
 
     using Clock = std::chrono::steady_clock;
     const auto start = Clock::now();
@@ -82,11 +192,13 @@ int main(int argc, char** argv)
     };
 
     int lastTop = -2;
+    long lastPaints = -1;
     auto lastRequest = start;
     while (static_cast<double>(msSince(start, Clock::now())) < seconds * 1000)
     {
         // The server takes the picture somewhere between request and reply.
         const auto request = Clock::now();
+        const unsigned long serial = NextRequest(display);
         XImage* image = XGetImage(display, window, x, y, width, height, AllPlanes, ZPixmap);
         const auto now = Clock::now();
         if (image == nullptr)
@@ -96,21 +208,30 @@ int main(int argc, char** argv)
         }
         const int top = InkTop(*image, width, height);
         XDestroyImage(image);
-        if (top != lastTop)
+        long painted = -1;
+        if (paints)
         {
+            paints->Attribute(serial);
+            painted = paints->Counted();
+        }
+        if (top != lastTop || painted != lastPaints)
+        {
+            const long long ms = msSince(start, now);
+            const long long gap = msSince(lastRequest, now);
             // A reader that has seen enough closes the pipe; that ends us.
-            if (std::printf("%lld %lld %d\n", static_cast<long long>(msSince(start, now)),
-                            static_cast<long long>(msSince(lastRequest, now)), top)
-                    < 0
-                || std::fflush(stdout) != 0)
+            const int printed = paints ? std::printf("%lld %lld %d %ld\n", ms, gap, top, painted)
+                                       : std::printf("%lld %lld %d\n", ms, gap, top);
+            if (printed < 0 || std::fflush(stdout) != 0)
             {
                 break;
             }
             lastTop = top;
+            lastPaints = painted;
         }
         lastRequest = request;
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
+    paints.reset();
     XCloseDisplay(display);
     return 0;
 }

@@ -1,5 +1,5 @@
-#include "animation/Bounce.h"
 #include "frame/WindowIds.h"
+#include "support/BouncePath.h"
 #include "support/Pixels.h"
 #include "support/ShownFrame.h"
 #include "support/Yield.h"
@@ -35,9 +35,9 @@ protected:
         const DrawnText after = Measure();
         ASSERT_TRUE(after.found);
         int step = after.y - before.y;
-        ASSERT_EQ(std::abs(step), bounce::stepSize) << "from y=" << before.y << " to y=" << after.y;
+        ASSERT_EQ(std::abs(step), 2) << "from y=" << before.y << " to y=" << after.y;
         knownY = before.y;
-        bounce::Advance(knownY, step);
+        testsupport::StepAlongPath(knownY, step);
         knownStep = step;
         paintsAtKnown = Paints();
     }
@@ -47,28 +47,9 @@ protected:
     {
         for (; paintsAtKnown < Paints(); ++paintsAtKnown)
         {
-            bounce::Advance(knownY, knownStep);
+            testsupport::StepAlongPath(knownY, knownStep);
         }
         return knownY;
-    }
-
-    // The drawing as it must look: "Testing" at (40, y), its ink exactly
-    // the reference's, on white, clipped at the panel's top edge.
-    void ExpectTextDrawnAt(int y)
-    {
-        const wxImage shown = CaptureClientArea(panel);
-        const wxRect ink = testsupport::InkBox(shown);
-        wxRect expected = reference.offset;
-        expected.Offset(bounce::textX, y);
-        expected.Intersect(wxRect(shown.GetSize()));
-        ASSERT_EQ(ink, expected) << "text expected at y=" << y;
-        wxRect inReference(ink);
-        inReference.Offset(-bounce::textX - reference.offset.x, -y - reference.offset.y);
-        EXPECT_EQ(testsupport::DifferingPixels(shown.GetSubImage(ink),
-                                               reference.ink.GetSubImage(inReference)),
-                  0)
-            << "not the reference text at y=" << y;
-        EXPECT_TRUE(testsupport::WhiteOutside(shown, ink));
     }
 
     int knownY = 0;
@@ -157,7 +138,7 @@ TEST_F(AnimationHandlersTest, StartRunsARepeating20msTimer)
     wxTimer* timer = TickingTimer();
     ASSERT_NE(timer, nullptr);
     EXPECT_TRUE(timer->IsRunning());
-    EXPECT_EQ(timer->GetInterval(), bounce::timerPeriodMs);
+    EXPECT_EQ(timer->GetInterval(), 20);
     EXPECT_FALSE(timer->IsOneShot());
 
     // The ticks' paints move the text, one step each.
@@ -184,14 +165,13 @@ TEST_F(AnimationHandlersTest, SecondStartNeitherResetsNorSpeedsUp)
 
     EXPECT_EQ(TickingTimer(), timer);
     EXPECT_TRUE(timer->IsRunning());
-    EXPECT_EQ(timer->GetInterval(), bounce::timerPeriodMs);
+    EXPECT_EQ(timer->GetInterval(), 20);
     EXPECT_FALSE(timer->IsOneShot());
     // The text goes on from where it was, one step per paint.
     EXPECT_GT(Paints(), paints);
     ExpectTextDrawnAt(ExpectedY());
     // Still one 20 ms timer: never more ticks than periods have passed.
-    EXPECT_LE(ticksSince, elapsedMs / bounce::timerPeriodMs + 1)
-        << ticksSince << " ticks in " << elapsedMs << " ms";
+    EXPECT_LE(ticksSince, elapsedMs / 20 + 1) << ticksSince << " ticks in " << elapsedMs << " ms";
 }
 
 // Run by its own test entry with GTK_THEME=Adwaita:dark: GTK reads the theme

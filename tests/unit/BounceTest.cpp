@@ -16,10 +16,11 @@ struct Position
     int step;
 };
 
-// The position after `paints` paints from the program's initial state.
+// The position after `paints` paints from the program's initial state: y 0,
+// moving down by 2.
 Position AfterPaints(int paints)
 {
-    Position p{0, bounce::stepSize};
+    Position p{0, 2};
     for (int i = 0; i < paints; ++i)
     {
         bounce::Advance(p.y, p.step);
@@ -66,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(Paints, BounceAdvanceTest,
 
 TEST(BounceAdvance, EveryPaintMovesByOneStep)
 {
-    Position p{0, bounce::stepSize};
+    Position p{0, 2};
     for (int paint = 1; paint <= 1000; ++paint)
     {
         const int before = p.y;

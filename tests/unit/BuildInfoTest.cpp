@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <wx/version.h>
-
 #include <ostream>
 
 namespace
@@ -21,7 +19,8 @@ void PrintTo(const BuildInfoCase& c, std::ostream* os)
     *os << c.name;
 }
 
-const wxString version(wxVERSION_STRING);
+// The release that the build found installed, as its own tool reports it.
+const wxString version = "wxWidgets " ZENDRIK_TEST_WX_RELEASE;
 
 class BuildInfoStringTest : public testing::TestWithParam<BuildInfoCase>
 {
@@ -41,11 +40,5 @@ INSTANTIATE_TEST_SUITE_P(
                     BuildInfoCase{"Short", ShortFormat, version},
                     BuildInfoCase{"OutOfRange", static_cast<BuildInfoFormat>(7), version}),
     [](const testing::TestParamInfo<BuildInfoCase>& info) { return info.param.name; });
-
-TEST(BuildInfoString, VersionIsTheHeadersOwn)
-{
-    EXPECT_TRUE(version.StartsWith("wxWidgets 3."));
-    EXPECT_EQ(BuildInfoString(LongFormat).Find(version), 0);
-}
 
 } // namespace

@@ -12,7 +12,6 @@
 #include <wx/app.h>
 #include <wx/frame.h>
 #include <wx/translation.h>
-#include <wx/version.h>
 
 #include <vector>
 
@@ -46,7 +45,7 @@ TEST_F(MenuCommandsTest, AboutShowsTheBuildInAMessageBox)
     ASSERT_EQ(seen.size(), 1u);
     const SeenMessageBox& box = seen.front();
     EXPECT_EQ(box.message, BuildInfoString(LongFormat));
-    EXPECT_EQ(box.message, wxString(wxVERSION_STRING) + "-Linux-Unicode build");
+    EXPECT_EQ(box.message, "wxWidgets " ZENDRIK_TEST_WX_RELEASE "-Linux-Unicode build");
     EXPECT_EQ(box.caption, "Welcome to...");
     // The message box adds the information icon when none is asked for.
     EXPECT_EQ(box.style, wxOK | wxCENTRE | wxICON_INFORMATION);

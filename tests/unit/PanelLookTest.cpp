@@ -6,7 +6,6 @@
 // the default theme and once more under GTK_THEME=Adwaita:dark (see
 // CMakeLists.txt), a theme chosen at start-up: the toolkit does not take up
 // every default again when the theme changes at run time.
-#include "animation/Bounce.h"
 #include "support/Pixels.h"
 #include "support/ShownFrame.h"
 #include "support/Yield.h"
@@ -41,7 +40,7 @@ protected:
             dc.SetBackground(*wxWHITE_BRUSH);
             dc.Clear();
             dc.SetTextForeground(*wxBLACK);
-            dc.DrawText(bounce::text, bounce::textX, plainY);
+            dc.DrawText("Testing", 40, plainY);
             ++plainPaints;
         });
     }

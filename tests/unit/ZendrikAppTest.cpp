@@ -70,13 +70,7 @@ TEST_F(ZendrikAppStartUp, MainWindowGetsPainted)
     EXPECT_TRUE(YieldUntil([&] { return paints.Count() > 0; }));
 }
 
-TEST(ZendrikApp, AccessorReturnsTheObjectTheFactoryMade)
-{
-    wxAppConsole* made = wxApp::GetInstance();
-    ASSERT_NE(made, nullptr);
-    EXPECT_NE(dynamic_cast<ZendrikApp*>(made), nullptr)
-        << "the factory made a " << made->GetClassInfo()->GetClassName();
-    EXPECT_EQ(static_cast<wxAppConsole*>(&wxGetApp()), made);
-}
+// The factory and wxGetApp() come with the program's own entry, which this
+// test program replaces: tests/entry runs them.
 
 } // namespace

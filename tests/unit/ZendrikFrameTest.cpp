@@ -26,6 +26,18 @@ using testsupport::ShownFrameTest;
 using testsupport::YieldFor;
 using testsupport::YieldUntil;
 
+// The frame's timer is private and nothing shows it before its first tick,
+// yet its owner and identifier are set by the constructor. Naming a private
+// member in an explicit instantiation is allowed, and the friend defined in
+// it is the one way in; the frame itself stays as it is.
+template <wxTimer ZendrikFrame::*member>
+struct AnimationTimerAccess
+{
+    friend wxTimer& AnimationTimerOf(ZendrikFrame& frame) { return frame.*member; }
+};
+template struct AnimationTimerAccess<&ZendrikFrame::animationTimer>;
+wxTimer& AnimationTimerOf(ZendrikFrame& frame);
+
 // How long a test watches for something that must not happen: a running
 // 20 ms timer would tick many times over.
 constexpr auto watchTime = 300ms;
@@ -189,6 +201,16 @@ TEST_F(ZendrikFrameTest, TimerDoesNotRunBeforeStart)
     YieldFor(watchTime);
     EXPECT_EQ(Ticks(), 0);
     EXPECT_EQ(Paints(), paints);
+}
+
+TEST(ZendrikFrameTimer, OwnedByTheFrameWithItsIdButStoppedRightAfterConstruction)
+{
+    auto* frame = new ZendrikFrame(nullptr, wxID_ANY);
+    wxTimer& timer = AnimationTimerOf(*frame);
+    EXPECT_EQ(timer.GetOwner(), frame);
+    EXPECT_EQ(timer.GetId(), ID_TIMER1);
+    EXPECT_FALSE(timer.IsRunning());
+    EXPECT_TRUE(testsupport::DestroyAndWait(frame));
 }
 
 TEST_F(ZendrikFrameTest, StartClickStartsTheFramesOwnTimer)

@@ -1,6 +1,7 @@
 // The test program's own entry: it starts the toolkit the way wxEntry would,
 // but runs the tests instead of the main loop.
 #include "app/ZendrikApp.h"
+#include "support/FreshProcess.h"
 
 #include <gtest/gtest.h>
 
@@ -40,6 +41,7 @@ protected:
 int main(int argc, char** argv)
 {
     testing::InitGoogleTest(&argc, argv);
+    testsupport::WatchTestsStarting();
     // Test discovery runs at build time, where there may be no display.
     if (GTEST_FLAG_GET(list_tests))
     {

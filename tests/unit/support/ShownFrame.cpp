@@ -1,6 +1,5 @@
 #include "support/ShownFrame.h"
 
-#include "animation/Bounce.h"
 #include "support/Yield.h"
 
 #include <wx/menu.h>
@@ -21,7 +20,7 @@ void ShownFrameTest::SetUp()
     tickCounter->onEvent = [this](wxTimerEvent& event) { tickingTimer = &event.GetTimer(); };
     // Before the frame is shown: on a bare X server the reference window
     // would cover it and cause paints of its own.
-    reference = DrawTextInAWindow(bounce::text, panel->GetFont());
+    reference = DrawTextInAWindow("Testing", panel->GetFont());
     ASSERT_TRUE(reference.ink.IsOk()) << "cannot draw the reference text";
 
     frame->Show();
@@ -96,6 +95,28 @@ DrawnText ShownFrameTest::Measure()
     drawn.y = drawn.ink.GetBottom() - reference.offset.GetBottom();
     drawn.found = true;
     return drawn;
+}
+
+void ShownFrameTest::ExpectTextDrawnAt(int y)
+{
+    constexpr int textX = 40;
+    const wxImage shown = CaptureClientArea(panel);
+    // Where the reference's ink falls at (40, y), less what lies outside the
+    // panel. Compared as a whole: a clipped glyph's ink box may be narrower.
+    wxRect expected = reference.offset;
+    expected.Offset(textX, y);
+    expected.Intersect(wxRect(shown.GetSize()));
+    ASSERT_FALSE(expected.IsEmpty()) << "y=" << y << " lies outside the panel";
+    const wxRect ink = InkBox(shown);
+    ASSERT_TRUE(!ink.IsEmpty() && expected.Contains(ink))
+        << "text expected at y=" << y << ", within " << testing::PrintToString(expected)
+        << ", ink found at " << testing::PrintToString(ink);
+    wxRect inReference(expected);
+    inReference.Offset(-textX - reference.offset.x, -y - reference.offset.y);
+    EXPECT_EQ(DifferingPixels(shown.GetSubImage(expected), reference.ink.GetSubImage(inReference)),
+              0)
+        << "not the reference text at y=" << y;
+    EXPECT_TRUE(WhiteOutside(shown, expected));
 }
 
 } // namespace testsupport

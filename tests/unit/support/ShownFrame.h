@@ -69,6 +69,10 @@ protected:
     // reference text would leave the same ink.
     DrawnText Measure();
 
+    // The drawing as it must look: "Testing" at (40, y), its ink exactly
+    // the reference's, on white, clipped at the panel's top edge.
+    void ExpectTextDrawnAt(int y);
+
     ZendrikFrame* frame = nullptr;
     wxPanel* panel = nullptr;
     wxButton* button = nullptr;
