@@ -3,7 +3,7 @@
 # with them (EntryProbe.cpp): the factory makes a ZendrikApp, wxGetApp() is
 # that object, start-up opened the main window, and the value that ends the
 # main loop is what the process exits with.
-#   entry.sh PROBE
+#   entry.sh [EMULATOR...] PROBE
 set -euo pipefail
 
 expected="application object: ZendrikApp
@@ -11,7 +11,7 @@ wxGetApp(): the running object
 top window: ZendrikFrame"
 
 status=0
-output=$(timeout 60 "$1") || status=$?
+output=$(timeout 60 "$@") || status=$?
 if [[ $output != "$expected" ]]; then
     printf 'FAIL: the probe reported\n%s\nexpected\n%s\n' "$output" "$expected" >&2
     exit 1
