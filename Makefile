@@ -9,7 +9,7 @@ BUILD_TYPE ?= Release
 JOBS ?= $(shell nproc)
 CMAKE_ARGS ?=
 
-.PHONY: run test test-plain test-sanitize soak memcheck package bench build configure configure-app deps-build deps-package deps-test deps-bench clean
+.PHONY: run test test-plain test-sanitize soak memcheck chaos package bench build configure configure-app deps-build deps-package deps-test deps-bench clean
 
 run: build
 	$(BUILD_DIR)/zendrik
@@ -39,6 +39,14 @@ soak: deps-test configure
 memcheck: deps-test configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 	env $(RELIABILITY_ENV) tests/support/xvfb-exec bash tests/reliability/memcheck.sh
+
+# By hand: a longer random-input storm (CHAOS_SECONDS, default 300);
+# CHAOS_SEED=N replays the one that printed that seed.
+CHAOS_SECONDS ?= 300
+chaos: deps-test configure
+	cmake --build $(BUILD_DIR) -j $(JOBS)
+	env $(RELIABILITY_ENV) X_PING=$(BUILD_DIR)/tests/support/x-ping CHAOS_SECONDS=$(CHAOS_SECONDS) \
+	    $(if $(CHAOS_SEED),CHAOS_SEED=$(CHAOS_SEED)) tests/support/xvfb-exec bash tests/reliability/input_storm.sh
 
 package: deps-package configure-app
 	cmake --build $(BUILD_DIR) --target package -j $(JOBS)
