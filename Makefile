@@ -48,8 +48,10 @@ chaos: deps-test configure
 	env $(RELIABILITY_ENV) X_PING=$(BUILD_DIR)/tests/support/x-ping CHAOS_SECONDS=$(CHAOS_SECONDS) \
 	    $(if $(CHAOS_SEED),CHAOS_SEED=$(CHAOS_SEED)) tests/support/xvfb-exec bash tests/reliability/input_storm.sh
 
+# The package's time stamps are the last commit's (scripts/source-date-epoch),
+# so that one commit always gives the same .deb.
 package: deps-package configure-app
-	cmake --build $(BUILD_DIR) --target package -j $(JOBS)
+	SOURCE_DATE_EPOCH=$$(scripts/source-date-epoch) cmake --build $(BUILD_DIR) --target package -j $(JOBS)
 
 # Its own build folder, always Release, whatever BUILD_TYPE says.
 BENCH_DIR ?= build-bench
