@@ -90,7 +90,7 @@ about_dismissed() {
 
 # Return in the About box, as often as it takes; fails if the box stays.
 dismiss_about_box() {
-    poll "$answer_s" about_dismissed || fail "the About box could not be dismissed"
+    poll "$answer_s" about_dismissed || storm_fail "the About box could not be dismissed"
 }
 
 menu_closed_by_escape() {
@@ -246,8 +246,10 @@ storm_action() {
 }
 
 storm_fail() {
-    echo "--- last actions (seed $seed):" >&2
-    tail -n 15 "$E2E_TMP/actions" >&2
+    if [[ -s $E2E_TMP/actions ]]; then
+        echo "--- last actions (seed $seed):" >&2
+        tail -n 15 "$E2E_TMP/actions" >&2
+    fi
     fail "$@"
 }
 
@@ -306,22 +308,32 @@ close_boxes_and_menus
 poll 20 panel_locate || fail "the drawing panel is not shown after the storm"
 
 # Every paint moves the text by one step of 2 px; moves seen across more
-# than one paint must still be whole steps.
+# than one paint must still be whole steps. Sets SINGLE to the moves seen
+# paint by paint: judge_steps WHEN.
 one_paint_ms=10
-wait_for_motion
-single=0
-while read -r ms gap top; do
-    [[ -n ${prev:-} ]] || { prev=$top; continue; }
-    ((top >= 0)) || fail "the text vanished at $ms ms after the storm"
-    step_px=$((top - prev))
-    ((step_px % 2 == 0)) || fail "the text moved an odd $step_px px at $ms ms after the storm"
-    if ((gap < one_paint_ms)); then
-        ((step_px == 2 || step_px == -2)) || fail "the text moved $step_px px in one paint after the storm"
-        single=$((single + 1))
-    fi
-    prev=$top
-done < <(panel_ink_trace 4)
-((single >= 5)) || fail "only $single moves seen paint by paint after the storm, too few to judge"
+judge_steps() {
+    local ms gap top prev='' step_px
+    wait_for_motion
+    SINGLE=0
+    while read -r ms gap top; do
+        [[ -n $prev ]] || { prev=$top; continue; }
+        ((top >= 0)) || fail "the text vanished at $ms ms $1"
+        step_px=$((top - prev))
+        ((step_px % 2 == 0)) || fail "the text moved an odd $step_px px at $ms ms $1"
+        if ((gap < one_paint_ms)); then
+            ((step_px == 2 || step_px == -2)) || fail "the text moved $step_px px in one paint $1"
+            SINGLE=$((SINGLE + 1))
+        fi
+        prev=$top
+    done < <(panel_ink_trace 4)
+    ((SINGLE >= 5)) || fail "only $SINGLE moves seen paint by paint $1, too few to judge"
+}
+# Start was clicked before the storm; a click on it restarts the period and
+# never stops the text.
+judge_steps "after the storm"
+single=$SINGLE
+click_start
+judge_steps "after the storm and one more click on Start"
 
 rss=$(rss_kb)
 if [[ -n $bound_kb ]]; then
