@@ -114,8 +114,19 @@ close_boxes_and_menus() {
     fail "menus or About boxes kept opening"
 }
 
+# Sets PING to x-ping's status: 0 answered, 1 no answer in time, 3 the window
+# is gone.
 answers() {
-    "$X_PING" "$APP_WINDOW" "$answer_s" 2>/dev/null
+    PING=0
+    "$X_PING" "$APP_WINDOW" "$answer_s" 2>/dev/null || PING=$?
+    ((PING == 0))
+}
+
+# A window that is gone belongs to a program that is ending: it must end.
+program_ending() {
+    poll "$answer_s" app_ended \
+        || storm_fail "the window went at step $step ($ACTION) but the program did not end" \
+            "($(grep '^State' "/proc/$APP_PID/status"))"
 }
 
 rss_kb() {
@@ -274,7 +285,7 @@ start_program
 echo "warm-up done: RSS ${baseline_rss} kB with every action taken once"
 
 : >"$E2E_TMP/actions"
-step=0 quits=0 open_steps=0
+step=0 quits=0 open_steps=0 PING=0
 declare -A done_count=()
 storm_start=$SECONDS
 while ((SECONDS - storm_start < duration)); do
@@ -293,7 +304,9 @@ while ((SECONDS - storm_start < duration)); do
         >>"$E2E_TMP/actions"
     done_count[${ACTION%% *}]=$((${done_count[${ACTION%% *}]:-0} + 1))
     if app_ended || ! answers; then
-        app_ended || storm_fail "the program did not answer within ${answer_s}s after step $step ($ACTION)"
+        ((PING != 3)) || program_ending
+        app_ended || storm_fail "the program did not answer within ${answer_s}s after step $step" \
+            "($ACTION; $(grep '^State' "/proc/$APP_PID/status"))"
         program_ended
     fi
 done

@@ -3,7 +3,8 @@
 // window, which a client does from its event loop. A client that is hung, or
 // stuck in a handler, does not answer.
 //   x-ping WINDOW_ID TIMEOUT_SECONDS
-// Exits with 0 once the answer came, 1 if none came in time.
+// Exits with 0 once the answer came, 1 if none came in time, 3 if the window
+// is gone (its program ending, say).
 #include <X11/Xlib.h>
 
 #include <poll.h>
@@ -14,6 +15,14 @@
 
 namespace
 {
+
+bool windowGone = false;
+
+int NoteError(Display*, XErrorEvent* error)
+{
+    windowGone = windowGone || error->error_code == BadWindow;
+    return 0;
+}
 
 bool IsAnswer(const XEvent& event, Atom protocols, Atom ping, long serial, Window window)
 {
@@ -57,8 +66,14 @@ int main(int argc, char** argv)
     event.xclient.data.l[0] = static_cast<long>(ping);
     event.xclient.data.l[1] = serial;
     event.xclient.data.l[2] = static_cast<long>(window);
+    XSetErrorHandler(NoteError);
     XSendEvent(display, window, False, NoEventMask, &event);
-    XFlush(display);
+    XSync(display, False);
+    if (windowGone)
+    {
+        XCloseDisplay(display);
+        return 3;
+    }
 
     const auto deadline = std::chrono::steady_clock::now() + timeout;
     for (;;)
