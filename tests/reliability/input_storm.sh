@@ -204,7 +204,13 @@ press_at() {
 # to what it did.
 storm_action() {
     local kind=$1 a=$2 b=$3 w h
-    window_geometry
+    # File > Quit at the step before may have taken the window away.
+    WIN_W=
+    window_geometry 2>/dev/null || true
+    if [[ -z $WIN_W ]]; then
+        ACTION="none (no window)"
+        return 0
+    fi
     if ((kind < 22)); then
         ACTION="click at +$((a % WIN_W))+$((b % WIN_H))"
         press_at $((a % WIN_W)) $((b % WIN_H))
@@ -264,6 +270,11 @@ storm_fail() {
     fail "$@"
 }
 
+# An action that may activate File > Quit: may_quit MENU_WAS_OPEN ACTION.
+may_quit() {
+    (($1)) && [[ $2 =~ click|Return|space ]]
+}
+
 # The program ended during the storm. File > Quit, reached through an open
 # menu, ends it with status 0: that is allowed, and a new one takes over.
 # Anything else fails.
@@ -272,7 +283,9 @@ program_ended() {
     grep -E 'Sanitizer|runtime error' "$E2E_TMP/stderr" >&2 \
         && storm_fail "a sanitizer reported at step $step ($ACTION)"
     [[ $APP_STATUS == 0 ]] || storm_fail "the program ended with status $APP_STATUS at step $step ($ACTION)"
-    if ((!menu_open_before)) || [[ ! $ACTION =~ click|Return|space ]]; then
+    # Quit takes effect when the program is next idle, which may come after
+    # it has answered the ping of that step.
+    if ! may_quit "$menu_open_before" "$ACTION" && ! may_quit "$last_menu_open" "$last_action"; then
         storm_fail "the program ended at step $step ($ACTION) with no menu open"
     fi
     echo "step $step: File > Quit ended the program; starting it again"
@@ -280,12 +293,22 @@ program_ended() {
     start_program
 }
 
+# After each action: the program answers, or it has ended as allowed.
+check_program() {
+    if app_ended || ! answers; then
+        ((PING != 3)) || program_ending
+        app_ended || storm_fail "the program did not answer within ${answer_s}s after step $step" \
+            "($ACTION; $(grep '^State' "/proc/$APP_PID/status"))"
+        program_ended
+    fi
+}
+
 start_window_manager
 start_program
 echo "warm-up done: RSS ${baseline_rss} kB with every action taken once"
 
 : >"$E2E_TMP/actions"
-step=0 quits=0 open_steps=0 PING=0
+step=0 quits=0 open_steps=0 PING=0 last_menu_open=0 last_action=
 declare -A done_count=()
 storm_start=$SECONDS
 while ((SECONDS - storm_start < duration)); do
@@ -303,13 +326,11 @@ while ((SECONDS - storm_start < duration)); do
     echo "$step $ACTION ($(awk -v a="$step_began" -v b="$EPOCHREALTIME" 'BEGIN {printf "%d", (b - a) * 1000}') ms)" \
         >>"$E2E_TMP/actions"
     done_count[${ACTION%% *}]=$((${done_count[${ACTION%% *}]:-0} + 1))
-    if app_ended || ! answers; then
-        ((PING != 3)) || program_ending
-        app_ended || storm_fail "the program did not answer within ${answer_s}s after step $step" \
-            "($ACTION; $(grep '^State' "/proc/$APP_PID/status"))"
-        program_ended
-    fi
+    check_program
+    last_menu_open=$menu_open_before last_action=$ACTION
 done
+# A Quit of the last step may still be on its way.
+check_program
 [[ -z ${CHAOS_LOG:-} ]] || cp "$E2E_TMP/actions" "$CHAOS_LOG"
 echo "storm over: $step actions in $((SECONDS - storm_start))s, $open_steps of them with a menu" \
     "or box open, $quits ended by File > Quit;" \
