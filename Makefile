@@ -11,7 +11,7 @@ BUILD_TYPE ?= Release
 JOBS ?= $(shell nproc)
 CMAKE_ARGS ?=
 
-.PHONY: run test test-plain test-sanitize soak memcheck package bench build configure configure-app deps-build deps-package deps-test deps-bench clean
+.PHONY: run test test-plain test-sanitize soak memcheck chaos package bench build configure configure-app deps-build deps-package deps-test deps-bench clean
 .PHONY: arm64 test-arm64 deps-cross
 
 run: build
@@ -43,8 +43,18 @@ memcheck: deps-test configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 	env $(RELIABILITY_ENV) tests/support/xvfb-exec bash tests/reliability/memcheck.sh
 
+# By hand: a longer random-input storm (CHAOS_SECONDS, default 300);
+# CHAOS_SEED=N replays the one that printed that seed.
+CHAOS_SECONDS ?= 300
+chaos: deps-test configure
+	cmake --build $(BUILD_DIR) -j $(JOBS)
+	env $(RELIABILITY_ENV) X_PING=$(BUILD_DIR)/tests/support/x-ping CHAOS_SECONDS=$(CHAOS_SECONDS) \
+	    $(if $(CHAOS_SEED),CHAOS_SEED=$(CHAOS_SEED)) tests/support/xvfb-exec bash tests/reliability/input_storm.sh
+
+# The package's time stamps are the last commit's (scripts/source-date-epoch),
+# so that one commit always gives the same .deb.
 package: deps-package configure-app
-	cmake --build $(BUILD_DIR) --target package -j $(JOBS)
+	SOURCE_DATE_EPOCH=$$(scripts/source-date-epoch) cmake --build $(BUILD_DIR) --target package -j $(JOBS)
 
 # Its own build folder, always Release, whatever BUILD_TYPE says.
 BENCH_DIR ?= build-bench
@@ -62,11 +72,11 @@ CROSS_BUILD_DIR ?= build-$(CROSS_ARCH)
 CROSS_CMAKE = cmake -S . -B $(CROSS_BUILD_DIR) -DCMAKE_TOOLCHAIN_FILE=cmake/debian-cross.cmake \
     -DZENDRIK_TARGET_ARCH=$(CROSS_ARCH) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(CMAKE_ARGS)
 
-# The program and its package, in CROSS_BUILD_DIR; like configure-app, a new
-# folder leaves the tests out.
+# The program and its package, in CROSS_BUILD_DIR, the package as reproducible
+# as the native one; like configure-app, a new folder leaves the tests out.
 arm64: deps-cross
 	@test -f $(CROSS_BUILD_DIR)/CMakeCache.txt || $(CROSS_CMAKE) -DZENDRIK_BUILD_TESTS=OFF
-	cmake --build $(CROSS_BUILD_DIR) --target package -j $(JOBS)
+	SOURCE_DATE_EPOCH=$$(scripts/source-date-epoch) cmake --build $(CROSS_BUILD_DIR) --target package -j $(JOBS)
 
 # The in-process, end-to-end and package tests on the target's binaries,
 # run by qemu on an X server of their own.

@@ -265,18 +265,26 @@ static double percentile(const double *sorted, int n, double p)
     return sorted[i] + (rank - i) * (sorted[i + 1] - sorted[i]);
 }
 
-int main(int argc, char **argv)
+typedef struct
 {
-    double warmup_s = 2, measure_s = 12;
-    int callgrind = 0, arg = 1;
+    double warmup_s, measure_s;
+    int callgrind;
+    char **command;
+} Options;
+
+/* Returns 0 when a command to run follows the options. */
+static int parse_options(int argc, char **argv, Options *options)
+{
+    *options = (Options){2, 12, 0, NULL};
+    int arg = 1;
     for (; arg < argc; ++arg)
     {
         if (!strcmp(argv[arg], "--warmup") && arg + 1 < argc)
-            warmup_s = atof(argv[++arg]);
+            options->warmup_s = atof(argv[++arg]);
         else if (!strcmp(argv[arg], "--measure") && arg + 1 < argc)
-            measure_s = atof(argv[++arg]);
+            options->measure_s = atof(argv[++arg]);
         else if (!strcmp(argv[arg], "--callgrind"))
-            callgrind = 1;
+            options->callgrind = 1;
         else if (!strcmp(argv[arg], "--"))
         {
             ++arg;
@@ -286,13 +294,15 @@ int main(int argc, char **argv)
             break;
     }
     if (arg >= argc)
-    {
-        fputs("usage: bench-watch [--warmup S] [--measure S] [--callgrind] -- PROGRAM [ARGS...]\n",
-              stderr);
-        return 2;
-    }
-    const double slow = callgrind ? 20 : 1; /* valgrind starts programs slowly */
+        return -1;
+    options->command = argv + arg;
+    return 0;
+}
 
+/* Opens the display and listens for top-level windows being mapped; returns
+ * the DAMAGE extension's first event number. */
+static int open_display(void)
+{
     dpy = XOpenDisplay(NULL);
     if (!dpy)
         die("cannot open the display");
@@ -300,22 +310,33 @@ int main(int argc, char **argv)
     if (!XDamageQueryExtension(dpy, &damage_event, &damage_error))
         die("the X server has no DAMAGE extension");
     fcntl(ConnectionNumber(dpy), F_SETFD, FD_CLOEXEC);
-    Window root = DefaultRootWindow(dpy);
-    XSelectInput(dpy, root, SubstructureNotifyMask);
+    XSelectInput(dpy, DefaultRootWindow(dpy), SubstructureNotifyMask);
     XSync(dpy, False);
+    return damage_event;
+}
 
+/* Forks and execs the program; returns the time just before the fork, where
+ * the start-up clock starts. */
+static double start_program(char **command)
+{
     const double t_exec = now_ms();
     child = fork();
     if (child < 0)
         die("fork failed");
     if (child == 0)
     {
-        execvp(argv[arg], argv + arg);
-        fprintf(stderr, "bench-watch: cannot run %s: %s\n", argv[arg], strerror(errno));
+        execvp(command[0], command);
+        fprintf(stderr, "bench-watch: cannot run %s: %s\n", command[0], strerror(errno));
         _exit(127);
     }
+    return t_exec;
+}
 
-    /* Start-up, part one: the program's top-level window is mapped. */
+/* Start-up, part one: the program's top-level window is mapped. Sets win and
+ * returns the time of its MapNotify. */
+static double wait_for_window(double t_exec, double slow)
+{
+    Window root = DefaultRootWindow(dpy);
     double t_map = 0;
     while (!win)
     {
@@ -336,12 +357,14 @@ int main(int argc, char **argv)
         }
     }
     XSelectInput(dpy, root, NoEventMask);
-    Damage damage = XDamageCreate(dpy, win, XDamageReportRawRectangles);
+    return t_map;
+}
 
-    /* Part two: the first frame that shows the text on the white panel. A
-     * read-back on every damage, and every 10 ms in case a frame came before
-     * the damage object existed. */
-    Rect panel;
+/* Part two: the first frame that shows the text on the white panel. A
+ * read-back on every damage, and every 10 ms in case a frame came before the
+ * damage object existed. Returns its time and where the panel is. */
+static double wait_for_first_frame(double t_exec, double slow, Rect *panel)
+{
     double t_first = 0;
     while (!t_first)
     {
@@ -353,48 +376,143 @@ int main(int argc, char **argv)
             XEvent event;
             XNextEvent(dpy, &event);
         }
-        if (find_panel(&panel))
+        if (find_panel(panel))
             t_first = now_ms();
     }
-    fprintf(stderr, "bench-watch: panel %dx%d at (%d,%d)\n", panel.w, panel.h, panel.x, panel.y);
+    fprintf(stderr, "bench-watch: panel %dx%d at (%d,%d)\n", panel->w, panel->h, panel->x, panel->y);
+    return t_first;
+}
 
-    /* The button sits at (264, 304) in the area that holds the panel at
-     * (0, 8); click its middle. */
+/* The button sits at (264, 304) in the area that holds the panel at (0, 8);
+ * click its middle. */
+static void click_start(const Rect *panel)
+{
+    int rx, ry;
+    Window unused;
+    XTranslateCoordinates(dpy, win, DefaultRootWindow(dpy), panel->x + 264 + 30,
+                          panel->y - 8 + 304 + 12, &rx, &ry, &unused);
+    XTestFakeMotionEvent(dpy, -1, rx, ry, 0);
+    XSync(dpy, False);
+    usleep(100 * 1000);
+    XTestFakeButtonEvent(dpy, 1, True, 0);
+    XTestFakeButtonEvent(dpy, 1, False, 0);
+    XSync(dpy, False);
+}
+
+/* What the animation window gathered. */
+typedef struct
+{
+    double *stamps; /* server time stamp of each frame inside the window */
+    int frames, max_frames;
+    long last_stamp;
+    int frames_seen; /* all frames since the click */
+    int last_judged_frame, last_bottom;
+    int judged, one_step, no_step, multi_step;
+    double cpu_ticks0, cpu_ticks1, cpu_ns0, cpu_ns1, wall_ms;
+} Animation;
+
+/* Frames: damage inside the panel, one frame per server millisecond stamp
+ * cluster (a paint may report several rectangles). Takes every queued event;
+ * returns how many new frames began. */
+static int take_frames(int damage_event, const Rect *panel, int measuring, Animation *a)
+{
+    int new_frames = 0;
+    while (XPending(dpy))
     {
-        int rx, ry;
-        Window unused;
-        XTranslateCoordinates(dpy, win, root, panel.x + 264 + 30, panel.y - 8 + 304 + 12, &rx, &ry,
-                              &unused);
-        XTestFakeMotionEvent(dpy, -1, rx, ry, 0);
-        XSync(dpy, False);
-        usleep(100 * 1000);
-        XTestFakeButtonEvent(dpy, 1, True, 0);
-        XTestFakeButtonEvent(dpy, 1, False, 0);
-        XSync(dpy, False);
+        XEvent event;
+        XNextEvent(dpy, &event);
+        if (event.type != damage_event + XDamageNotify)
+            continue;
+        XDamageNotifyEvent *d = (XDamageNotifyEvent *)&event;
+        if (d->area.x >= panel->x + panel->w || d->area.x + d->area.width <= panel->x ||
+            d->area.y >= panel->y + panel->h || d->area.y + d->area.height <= panel->y)
+            continue;
+        long stamp = (long)d->timestamp;
+        if (stamp - a->last_stamp > 2)
+        {
+            ++a->frames_seen;
+            ++new_frames;
+            if (measuring && a->frames < a->max_frames)
+                a->stamps[a->frames++] = (double)stamp;
+        }
+        a->last_stamp = stamp;
     }
+    return new_frames;
+}
 
-    /* Frames: damage inside the panel, one frame per server millisecond
-     * stamp cluster (a paint may report several rectangles). */
+/* Reads the panel back after new frames and judges the step from the
+ * previous frame, if that one was read back too. The read-back shows every
+ * frame whose damage came before its reply; those queued meanwhile are
+ * counted before the frame is judged. */
+static void judge_frame(int damage_event, const Rect *panel, int measuring, Animation *a)
+{
+    int bottom = ink_bottom(panel);
+    while (XEventsQueued(dpy, QueuedAlready))
+    {
+        XEvent event;
+        XPeekEvent(dpy, &event);
+        if (event.type != damage_event + XDamageNotify)
+        {
+            XNextEvent(dpy, &event);
+            continue;
+        }
+        XDamageNotifyEvent *d = (XDamageNotifyEvent *)&event;
+        if ((long)d->timestamp - a->last_stamp <= 2)
+        {
+            a->last_stamp = (long)d->timestamp;
+            XNextEvent(dpy, &event);
+            continue;
+        }
+        /* A newer frame may or may not be in the image: judge nothing. */
+        bottom = -1;
+        break;
+    }
+    if (bottom < 0)
+    {
+        a->last_bottom = -1;
+        return;
+    }
+    if (measuring && a->last_judged_frame == a->frames_seen - 1 && a->last_bottom >= 0)
+    {
+        int moved = abs(bottom - a->last_bottom);
+        ++a->judged;
+        if (moved == 2)
+            ++a->one_step;
+        else if (moved == 0)
+            ++a->no_step; /* no step, or two steps across a turn */
+        else
+            ++a->multi_step;
+    }
+    a->last_judged_frame = a->frames_seen;
+    a->last_bottom = bottom;
+}
+
+/* From the click: warmup_s of animation unmeasured, then measure_s of frames
+ * and CPU time (bracketed by callgrind's instrumentation if asked). */
+static void watch_animation(const Options *options, int damage_event, const Rect *panel,
+                            Animation *a)
+{
     const double t_click = now_ms();
-    const double t_start = t_click + warmup_s * 1e3, t_end = t_start + measure_s * 1e3;
+    const double t_start = t_click + options->warmup_s * 1e3;
+    const double t_end = t_start + options->measure_s * 1e3;
+    *a = (Animation){0};
+    a->max_frames = (int)(options->measure_s * 200) + 16;
+    a->stamps = calloc(a->max_frames, sizeof *a->stamps);
+    a->last_stamp = -1000;
+    a->last_judged_frame = -1;
+    a->last_bottom = -1;
     int measuring = 0;
-    double cpu_ticks0 = 0, cpu_ns0 = 0, wall0 = 0;
-    int frames = 0, max_frames = (int)(measure_s * 200) + 16;
-    double *stamps = calloc(max_frames, sizeof *stamps);
-    long last_stamp = -1000;
-    int frames_seen = 0;        /* all frames since the click */
-    int last_judged_frame = -1, last_bottom = -1;
-    int judged = 0, one_step = 0, no_step = 0, multi_step = 0;
+    double wall0 = 0;
     for (;;)
     {
         double t = now_ms();
         if (!measuring && t >= t_start)
         {
             measuring = 1;
-            if (callgrind)
+            if (options->callgrind)
                 callgrind_control("-i on");
-            cpu_ticks0 = cpu_ticks();
-            cpu_ns0 = cpu_ns();
+            a->cpu_ticks0 = cpu_ticks();
+            a->cpu_ns0 = cpu_ns();
             wall0 = now_ms();
         }
         if (measuring && t >= t_end)
@@ -403,104 +521,53 @@ int main(int argc, char **argv)
             die("the program ended while animating");
         if (!wait_event((measuring ? t_end : t_start) - t))
             continue;
-        int new_frames = 0;
-        while (XPending(dpy))
-        {
-            XEvent event;
-            XNextEvent(dpy, &event);
-            if (event.type != damage_event + XDamageNotify)
-                continue;
-            XDamageNotifyEvent *d = (XDamageNotifyEvent *)&event;
-            if (d->area.x >= panel.x + panel.w || d->area.x + d->area.width <= panel.x ||
-                d->area.y >= panel.y + panel.h || d->area.y + d->area.height <= panel.y)
-                continue;
-            long stamp = (long)d->timestamp;
-            if (stamp - last_stamp > 2)
-            {
-                ++frames_seen;
-                ++new_frames;
-                if (measuring && frames < max_frames)
-                    stamps[frames++] = (double)stamp;
-            }
-            last_stamp = stamp;
-        }
-        if (!new_frames)
-            continue;
-        /* The read-back shows every frame whose damage came before its reply;
-         * those queued meanwhile are counted before the frame is judged. */
-        int bottom = ink_bottom(&panel);
-        while (XEventsQueued(dpy, QueuedAlready))
-        {
-            XEvent event;
-            XPeekEvent(dpy, &event);
-            if (event.type != damage_event + XDamageNotify)
-            {
-                XNextEvent(dpy, &event);
-                continue;
-            }
-            XDamageNotifyEvent *d = (XDamageNotifyEvent *)&event;
-            if ((long)d->timestamp - last_stamp <= 2)
-            {
-                last_stamp = (long)d->timestamp;
-                XNextEvent(dpy, &event);
-                continue;
-            }
-            /* A newer frame may or may not be in the image: judge nothing. */
-            bottom = -1;
-            break;
-        }
-        if (bottom >= 0)
-        {
-            if (measuring && last_judged_frame == frames_seen - 1 && last_bottom >= 0)
-            {
-                int moved = abs(bottom - last_bottom);
-                ++judged;
-                if (moved == 2)
-                    ++one_step;
-                else if (moved == 0)
-                    ++no_step; /* no step, or two steps across a turn */
-                else
-                    ++multi_step;
-            }
-            last_judged_frame = frames_seen;
-            last_bottom = bottom;
-        }
-        else
-            last_bottom = -1;
+        if (take_frames(damage_event, panel, measuring, a))
+            judge_frame(damage_event, panel, measuring, a);
     }
-    const double wall = now_ms() - wall0;
-    const double cpu_ticks1 = cpu_ticks(), cpu_ns1 = cpu_ns();
-    if (callgrind)
+    a->wall_ms = now_ms() - wall0;
+    a->cpu_ticks1 = cpu_ticks();
+    a->cpu_ns1 = cpu_ns();
+    if (options->callgrind)
         callgrind_control("-i off");
-    const long rss = proc_field_kib("status", "VmRSS");
-    const long dirty = proc_field_kib("smaps_rollup", "Private_Dirty");
-    XDamageDestroy(dpy, damage);
+}
 
-    double *intervals = calloc(frames > 1 ? frames - 1 : 1, sizeof *intervals);
-    for (int i = 1; i < frames; ++i)
-        intervals[i - 1] = stamps[i] - stamps[i - 1];
-    qsort(intervals, frames > 1 ? frames - 1 : 0, sizeof *intervals, compare_double);
-    const int n = frames > 1 ? frames - 1 : 0;
-    const double span = n > 0 ? stamps[frames - 1] - stamps[0] : 0;
+/* Memory at the end of the animation window. */
+static void read_memory(long *rss_kib, long *private_dirty_kib)
+{
+    *rss_kib = proc_field_kib("status", "VmRSS");
+    *private_dirty_kib = proc_field_kib("smaps_rollup", "Private_Dirty");
+}
 
-    printf("map_ms=%.1f\n", t_map - t_exec);
-    printf("first_frame_ms=%.1f\n", t_first - t_exec);
-    printf("window_s=%.2f\n", wall / 1e3);
-    printf("frames=%d\n", frames);
+static void print_animation(const Animation *a)
+{
+    const int n = a->frames > 1 ? a->frames - 1 : 0;
+    double *intervals = calloc(n > 0 ? n : 1, sizeof *intervals);
+    for (int i = 1; i < a->frames; ++i)
+        intervals[i - 1] = a->stamps[i] - a->stamps[i - 1];
+    qsort(intervals, n, sizeof *intervals, compare_double);
+    const double span = n > 0 ? a->stamps[a->frames - 1] - a->stamps[0] : 0;
+    const double wall_s = a->wall_ms / 1e3;
+
+    printf("window_s=%.2f\n", wall_s);
+    printf("frames=%d\n", a->frames);
     printf("paints_per_s=%.2f\n", span > 0 ? n * 1e3 / span : 0);
     printf("interval_median_ms=%.1f\n", percentile(intervals, n, 0.5));
     printf("interval_p99_ms=%.1f\n", percentile(intervals, n, 0.99));
     printf("interval_max_ms=%.1f\n", n ? intervals[n - 1] : 0);
-    printf("frames_judged=%d\n", judged);
-    printf("frames_one_step=%d\n", one_step);
-    printf("frames_no_step=%d\n", no_step);
-    printf("frames_multi_step=%d\n", multi_step);
-    printf("cpu_ms_per_s=%.2f\n", (cpu_ticks1 - cpu_ticks0) * 1e3 / sysconf(_SC_CLK_TCK) / (wall / 1e3));
-    printf("cpu_sched_ms_per_s=%.3f\n", (cpu_ns1 - cpu_ns0) / 1e6 / (wall / 1e3));
-    printf("rss_kib=%ld\n", rss);
-    printf("private_dirty_kib=%ld\n", dirty);
+    printf("frames_judged=%d\n", a->judged);
+    printf("frames_one_step=%d\n", a->one_step);
+    printf("frames_no_step=%d\n", a->no_step);
+    printf("frames_multi_step=%d\n", a->multi_step);
+    printf("cpu_ms_per_s=%.2f\n",
+           (a->cpu_ticks1 - a->cpu_ticks0) * 1e3 / sysconf(_SC_CLK_TCK) / wall_s);
+    printf("cpu_sched_ms_per_s=%.3f\n", (a->cpu_ns1 - a->cpu_ns0) / 1e6 / wall_s);
+    free(intervals);
+}
 
-    /* A window manager's close request, then wait for the program to end. */
+/* A window manager's close request, then waits for the program to end;
+ * returns its exit status, or -1 if it had to be killed. */
+static int close_program(double slow)
+{
     XEvent close = {0};
     close.xclient.type = ClientMessage;
     close.xclient.window = win;
@@ -510,24 +577,51 @@ int main(int argc, char **argv)
     close.xclient.data.l[1] = CurrentTime;
     XSendEvent(dpy, win, False, NoEventMask, &close);
     XFlush(dpy);
-    int status = -1;
     const double t_close = now_ms();
     while (now_ms() - t_close < 10e3 * slow)
     {
         int raw;
         if (waitpid(child, &raw, WNOHANG) == child)
-        {
-            status = WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
-            break;
-        }
+            return WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
         usleep(20 * 1000);
     }
-    if (status < 0)
+    kill(child, SIGKILL);
+    waitpid(child, NULL, 0);
+    return -1;
+}
+
+int main(int argc, char **argv)
+{
+    Options options;
+    if (parse_options(argc, argv, &options) != 0)
     {
-        kill(child, SIGKILL);
-        waitpid(child, NULL, 0);
+        fputs("usage: bench-watch [--warmup S] [--measure S] [--callgrind] -- PROGRAM [ARGS...]\n",
+              stderr);
+        return 2;
     }
-    printf("exit_status=%d\n", status);
+    const double slow = options.callgrind ? 20 : 1; /* valgrind starts programs slowly */
+
+    const int damage_event = open_display();
+    const double t_exec = start_program(options.command);
+    const double t_map = wait_for_window(t_exec, slow);
+    Damage damage = XDamageCreate(dpy, win, XDamageReportRawRectangles);
+    Rect panel;
+    const double t_first = wait_for_first_frame(t_exec, slow, &panel);
+
+    click_start(&panel);
+    Animation animation;
+    watch_animation(&options, damage_event, &panel, &animation);
+    long rss, dirty;
+    read_memory(&rss, &dirty);
+    XDamageDestroy(dpy, damage);
+
+    printf("map_ms=%.1f\n", t_map - t_exec);
+    printf("first_frame_ms=%.1f\n", t_first - t_exec);
+    print_animation(&animation);
+    printf("rss_kib=%ld\n", rss);
+    printf("private_dirty_kib=%ld\n", dirty);
+    printf("exit_status=%d\n", close_program(slow));
+    free(animation.stamps);
     XCloseDisplay(dpy);
     return 0;
 }
