@@ -153,6 +153,17 @@ window_title() {
     xdotool getwindowname "${1:-$APP_WINDOW}"
 }
 
+# What the desktop ties the main window to its desktop entry by: on Wayland
+# its app id, on X11 the instance part of its WM_CLASS.
+window_class() {
+    if on_wayland; then
+        swaymsg -t get_tree | jq -r --argjson id "$APP_WINDOW" '.. | objects | select(.id? == $id) | .app_id'
+        return
+    fi
+    # WM_CLASS(STRING) = "instance", "Class"
+    xprop -id "$APP_WINDOW" WM_CLASS | sed -n 's/^WM_CLASS(STRING) = "\([^"]*\)".*/\1/p'
+}
+
 # Geometry of a window on the screen (the main window by default): sets
 # WIN_X WIN_Y WIN_W WIN_H.
 window_geometry() {
