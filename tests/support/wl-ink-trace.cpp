@@ -51,7 +51,7 @@ void OnOutputMode(void*, wl_output*, uint32_t, int32_t, int32_t, int32_t) {}
 void OnOutputDone(void*, wl_output*) {}
 
 const wl_output_listener outputListener = {OnOutputGeometry, OnOutputMode, OnOutputDone,
-                                           OnOutputScale, nullptr, nullptr};
+                                           OnOutputScale,    nullptr,      nullptr};
 
 void OnGlobal(void* data, wl_registry* registry, uint32_t name, const char* interface, uint32_t)
 {

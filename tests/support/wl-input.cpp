@@ -61,7 +61,7 @@ void OnOutputDone(void*, wl_output*) {}
 void OnOutputScale(void*, wl_output*, int32_t) {}
 
 const wl_output_listener outputListener = {OnOutputGeometry, OnOutputMode, OnOutputDone,
-                                           OnOutputScale, nullptr, nullptr};
+                                           OnOutputScale,    nullptr,      nullptr};
 
 void OnGlobal(void* data, wl_registry* registry, uint32_t name, const char* interface, uint32_t)
 {
@@ -69,12 +69,13 @@ void OnGlobal(void* data, wl_registry* registry, uint32_t name, const char* inte
     const std::string which = interface;
     if (which == wl_seat_interface.name && globals->seat == nullptr)
     {
-        globals->seat = static_cast<wl_seat*>(wl_registry_bind(registry, name, &wl_seat_interface, 1));
+        globals->seat = static_cast<wl_seat*>(
+            wl_registry_bind(registry, name, &wl_seat_interface, 1));
     }
     else if (which == wl_output_interface.name && globals->output == nullptr)
     {
-        globals->output
-            = static_cast<wl_output*>(wl_registry_bind(registry, name, &wl_output_interface, 2));
+        globals->output = static_cast<wl_output*>(
+            wl_registry_bind(registry, name, &wl_output_interface, 2));
         wl_output_add_listener(globals->output, &outputListener, globals);
     }
     else if (which == zwp_virtual_keyboard_manager_v1_interface.name)
@@ -111,10 +112,10 @@ uint32_t NowMs()
 class Keyboard
 {
 public:
-    Keyboard(wl_display* display, const Globals& globals) : display(display)
+    Keyboard(wl_display* display, const Globals& globals)
+        : display(display), context(xkb_context_new(XKB_CONTEXT_NO_FLAGS))
     {
         const xkb_rule_names names = {"evdev", "pc105", "us", "", ""};
-        context = xkb_context_new(XKB_CONTEXT_NO_FLAGS);
         keymap = context == nullptr
                      ? nullptr
                      : xkb_keymap_new_from_names(context, &names, XKB_KEYMAP_COMPILE_NO_FLAGS);
@@ -236,7 +237,7 @@ private:
     }
 
     wl_display* display;
-    xkb_context* context = nullptr;
+    xkb_context* context;
     xkb_keymap* keymap = nullptr;
     xkb_state* state = nullptr;
     zwp_virtual_keyboard_v1* keyboard = nullptr;
@@ -246,10 +247,10 @@ class Pointer
 {
 public:
     Pointer(wl_display* display, const Globals& globals)
-        : display(display), width(globals.outputWidth), height(globals.outputHeight)
+        : display(display), width(globals.outputWidth), height(globals.outputHeight),
+          pointer(zwlr_virtual_pointer_manager_v1_create_virtual_pointer(globals.pointers,
+                                                                         globals.seat))
     {
-        pointer = zwlr_virtual_pointer_manager_v1_create_virtual_pointer(globals.pointers,
-                                                                         globals.seat);
     }
 
     ~Pointer() { zwlr_virtual_pointer_v1_destroy(pointer); }
@@ -287,7 +288,7 @@ private:
     wl_display* display;
     int32_t width;
     int32_t height;
-    zwlr_virtual_pointer_v1* pointer = nullptr;
+    zwlr_virtual_pointer_v1* pointer;
 };
 
 long Number(const char* text)
@@ -308,7 +309,8 @@ int main(int argc, char** argv)
     const std::vector<std::string> args(argv + 1, argv + argc);
     if (args.empty())
     {
-        std::fputs("usage: wl-input hold | wl-input ACTION... (key KEYS | move X Y | click)\n", stderr);
+        std::fputs("usage: wl-input hold | wl-input ACTION... (key KEYS | move X Y | click)\n",
+                   stderr);
         return 2;
     }
     wl_display* display = wl_display_connect(nullptr);
