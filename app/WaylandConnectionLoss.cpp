@@ -6,9 +6,9 @@
 #include <gdk/gdk.h>
 #ifdef GDK_WINDOWING_WAYLAND
 #include <gdk/gdkwayland.h>
-#include <glib-unix.h>
 #include <wayland-client.h>
 
+#include <poll.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -19,16 +19,30 @@
 namespace
 {
 
-// The socket hangs up once the compositor is gone. Our watch outranks GDK's
-// event source, which would otherwise fail to read from it first and end
-// the process with its own message. As with the X server, the toolkit's
-// clean-up at exit would only talk to the dead connection again.
-gboolean OnCompositorGone(gint, GIOCondition, gpointer)
+bool HungUp(wl_display* display)
 {
-    const char message[] = "zendrik: lost the connection to the Wayland compositor\n";
-    const ssize_t written = write(STDERR_FILENO, message, std::strlen(message));
-    static_cast<void>(written);
-    _exit(1);
+    pollfd socket{wl_display_get_fd(display), 0, 0};
+    return poll(&socket, 1, 0) == 1 && (socket.revents & (POLLHUP | POLLERR)) != 0;
+}
+
+wl_display* connection = nullptr;
+
+// GDK finds the connection dead when it next reads, flushes or dispatches,
+// logs a message of its own and ends the process with status 1. Once the
+// compositor has hung up, GDK's message is replaced by ours; anything else
+// is logged as before. As with the X server, the toolkit's clean-up at exit
+// would only talk to the dead connection again.
+GLogWriterOutput LogOrSayCompositorGone(GLogLevelFlags level, const GLogField* fields, gsize count,
+                                        gpointer data)
+{
+    if (connection != nullptr && HungUp(connection))
+    {
+        const char message[] = "zendrik: lost the connection to the Wayland compositor\n";
+        const ssize_t written = write(STDERR_FILENO, message, std::strlen(message));
+        static_cast<void>(written);
+        _exit(1);
+    }
+    return g_log_writer_default(level, fields, count, data);
 }
 
 } // namespace
@@ -40,9 +54,9 @@ void ExitWithMessageOnWaylandConnectionLoss()
     {
         return;
     }
-    const int fd = wl_display_get_fd(gdk_wayland_display_get_wl_display(display));
-    g_unix_fd_add_full(G_PRIORITY_HIGH, fd, static_cast<GIOCondition>(G_IO_HUP | G_IO_ERR),
-                       OnCompositorGone, nullptr, nullptr);
+    connection = gdk_wayland_display_get_wl_display(display);
+    // GDK logs through GLib's structured log, which only a writer sees.
+    g_log_set_writer_func(LogOrSayCompositorGone, nullptr, nullptr);
 }
 #else
 void ExitWithMessageOnWaylandConnectionLoss() {}
