@@ -153,8 +153,8 @@ window_title() {
     xdotool getwindowname "${1:-$APP_WINDOW}"
 }
 
-# What the desktop ties the main window to its desktop entry by: on Wayland
-# its app id, on X11 the instance part of its WM_CLASS.
+# The name by which a desktop ties the main window to its desktop entry: on
+# Wayland its app id, on X11 the instance part of its WM_CLASS.
 window_class() {
     if on_wayland; then
         swaymsg -t get_tree | jq -r --argjson id "$APP_WINDOW" '.. | objects | select(.id? == $id) | .app_id'
