@@ -284,6 +284,13 @@ int main(int argc, char** argv)
         lastRequest = request;
     }
     buffer.Release();
+    zwlr_screencopy_manager_v1_destroy(globals.screencopy);
+    wl_shm_destroy(globals.shm);
+    for (wl_output* each : globals.outputs)
+    {
+        wl_output_destroy(each);
+    }
+    wl_registry_destroy(registry);
     wl_display_disconnect(display);
     return status;
 }

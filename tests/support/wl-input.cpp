@@ -333,14 +333,11 @@ int main(int argc, char** argv)
     {
         Keyboard keyboard(display, globals);
         Pointer pointer(display, globals);
-        if (args.size() == 1 && args[0] == "hold")
+        const bool hold = args.size() == 1 && args[0] == "hold";
+        while (hold && wl_display_dispatch(display) >= 0)
         {
-            while (wl_display_dispatch(display) >= 0)
-            {
-            }
-            return 0;
         }
-        for (size_t i = 0; i < args.size(); ++i)
+        for (size_t i = 0; !hold && i < args.size(); ++i)
         {
             const size_t left = args.size() - i - 1;
             if (args[i] == "key" && left >= 1)
@@ -365,6 +362,11 @@ int main(int argc, char** argv)
         }
     }
     wl_display_roundtrip(display);
+    zwlr_virtual_pointer_manager_v1_destroy(globals.pointers);
+    zwp_virtual_keyboard_manager_v1_destroy(globals.keyboards);
+    wl_output_destroy(globals.output);
+    wl_seat_destroy(globals.seat);
+    wl_registry_destroy(registry);
     wl_display_disconnect(display);
     return 0;
 }
