@@ -1,7 +1,8 @@
 # Thin wrapper over CMake: `make run` and `make test` install what is
 # missing, build what changed, then run the program or the test suite.
 # `make package` builds the Debian package into the build folder.
-# `make bench` measures a Release build against a plain GTK reference.
+# `make bench` measures a Release build against a plain GTK reference, on
+# X11 and on Wayland.
 BUILD_DIR ?= build
 # The same tests again on a build with AddressSanitizer and UBSan.
 SANITIZE_BUILD_DIR ?= build-asan
@@ -51,6 +52,7 @@ bench: deps-bench
 	cmake -S bench -B $(BENCH_DIR)/tools -DCMAKE_BUILD_TYPE=Release
 	cmake --build $(BENCH_DIR)/tools -j $(JOBS)
 	bench/run-bench $(BENCH_DIR)/zendrik/zendrik $(BENCH_DIR)/tools
+	bench/run-bench-wayland $(BENCH_DIR)/zendrik/zendrik $(BENCH_DIR)/tools
 
 build: deps-build configure-app
 	cmake --build $(BUILD_DIR) --target zendrik -j $(JOBS)
