@@ -1,7 +1,8 @@
 # Thin wrapper over CMake: `make run` and `make test` install what is
 # missing, build what changed, then run the program or the test suite.
 # `make package` builds the Debian package into the build folder.
-# `make bench` measures a Release build against a plain GTK reference.
+# `make bench` measures a Release build against a plain GTK reference, on
+# X11 and on Wayland.
 # `make arm64` cross-builds the program and its package for 64-bit ARM;
 # `make test-arm64` runs its tests under emulation.
 BUILD_DIR ?= build
@@ -64,6 +65,7 @@ bench: deps-bench
 	cmake -S bench -B $(BENCH_DIR)/tools -DCMAKE_BUILD_TYPE=Release
 	cmake --build $(BENCH_DIR)/tools -j $(JOBS)
 	bench/run-bench $(BENCH_DIR)/zendrik/zendrik $(BENCH_DIR)/tools
+	bench/run-bench-wayland $(BENCH_DIR)/zendrik/zendrik $(BENCH_DIR)/tools
 
 # A cross build in a folder of its own, with Debian's cross toolchain and the
 # target's libraries; CROSS_ARCH=armhf builds for 32-bit ARM instead.

@@ -1,5 +1,6 @@
 #include "app/ZendrikApp.h"
 
+#include "app/WaylandConnectionLoss.h"
 #include "app/XConnectionLoss.h"
 #include "frame/ZendrikFrame.h"
 
@@ -11,6 +12,7 @@
 bool ZendrikApp::OnInit()
 {
     ExitWithMessageOnXConnectionLoss();
+    ExitWithMessageOnWaylandConnectionLoss();
     wxInitAllImageHandlers();
     // Nothing here handles update-UI events, yet by default the toolkit
     // sends one to every window whenever it goes idle, after every paint.

@@ -7,10 +7,14 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 : "${WX_VERSION:?toolkit release the binary was built against}"
 # The message, then the OK button's label.
 expected="wxWidgets $WX_VERSION-Linux-Unicode build OK"
+# On Wayland the box draws its title itself, above the message.
+if on_wayland; then
+    expected="Welcome to... $expected"
+fi
 
 show_by_f1() {
     pointer_into_window
-    xdotool key F1
+    key_press F1
 }
 
 show_by_menu() {

@@ -1,13 +1,20 @@
 # shellcheck shell=bash disable=SC2034  # sets variables for the scripts that source it
 # Shared steps for end-to-end tests: start the real binary on the test's own
-# X server (see tests/support/xvfb-exec), find its window, read its pixels and
-# text and drive it with real X input. Sourced by the test scripts.
+# display server, find its window, read its pixels and text and drive it with
+# real input. Sourced by the test scripts.
+#
+# Two display servers: an X server (tests/support/xvfb-exec) or a Wayland
+# compositor (tests/support/wayland-exec); each wrapper sets GDK_BACKEND, on
+# which the steps that talk to the display server choose their tools. Screen
+# coordinates are the screen's pixels on both, whatever a Wayland output's
+# scale.
 #
 # Expects ZENDRIK (the binary), X_CLOSE_REQUEST (the close-request tool),
 # X_INK_TRACE (the fast pixel reader) and WX_VERSION (the toolkit release the
-# binary was built against, such as 3.2.2). ZENDRIK_RUNNER, if set, starts
-# the binary, such as an emulator for another architecture's build; it must
-# exec the binary so that its pid stays the program's.
+# binary was built against, such as 3.2.2); on Wayland also WL_INPUT (the
+# input tool) and WL_INK_TRACE (the pixel reader there). ZENDRIK_RUNNER, if
+# set, starts the binary, such as an emulator for another architecture's
+# build; it must exec the binary so that its pid stays the program's.
 #
 # Nothing here sleeps for a fixed time to let the program catch up: every
 # wait polls for what it needs, with a timeout generous enough for a loaded
@@ -18,6 +25,15 @@ set -euo pipefail
 : "${ZENDRIK:?path of the zendrik binary}"
 : "${X_CLOSE_REQUEST:?path of x-close-request}"
 : "${X_INK_TRACE:?path of x-ink-trace}"
+
+E2E_BACKEND=${GDK_BACKEND:-x11}
+on_wayland() {
+    [[ $E2E_BACKEND == wayland ]]
+}
+if on_wayland; then
+    : "${WL_INPUT:?path of wl-input}"
+    : "${WL_INK_TRACE:?path of wl-ink-trace}"
+fi
 
 E2E_TMP=$(mktemp -d "${TMPDIR:-/tmp}/zendrik-e2e.XXXXXX")
 APP_PID=
@@ -72,7 +88,23 @@ app_start() {
     APP_PID=$!
 }
 
+# On Wayland a window is the compositor's container, by its id; its menus
+# are popups, which the compositor does not list.
+sway_windows() {
+    swaymsg -t get_tree | jq -r --argjson pid "$APP_PID" \
+        '[.. | objects | select(.pid? == $pid and .visible == true)] | sort_by(.id) | .[].id'
+}
+
+# The output's scale: the compositor lays windows out in units of it.
+sway_scale() {
+    swaymsg -t get_outputs | jq -r '.[0].scale | floor'
+}
+
 app_visible_windows() {
+    if on_wayland; then
+        sway_windows
+        return
+    fi
     xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null || true
 }
 
@@ -107,13 +139,45 @@ app_wait_exit() {
 
 # Sends the close request that a window manager's close button sends.
 app_request_close() {
+    if on_wayland; then
+        swaymsg "[con_id=$APP_WINDOW] kill" >/dev/null
+        return
+    fi
     "$X_CLOSE_REQUEST" "$APP_WINDOW"
+}
+
+# The title of a window (the main window by default).
+window_title() {
+    if on_wayland; then
+        swaymsg -t get_tree | jq -r --argjson id "${1:-$APP_WINDOW}" '.. | objects | select(.id? == $id) | .name'
+        return
+    fi
+    xdotool getwindowname "${1:-$APP_WINDOW}"
+}
+
+# The name by which a desktop ties the main window to its desktop entry: on
+# Wayland its app id, on X11 the instance part of its WM_CLASS.
+window_class() {
+    if on_wayland; then
+        swaymsg -t get_tree | jq -r --argjson id "$APP_WINDOW" '.. | objects | select(.id? == $id) | .app_id'
+        return
+    fi
+    # WM_CLASS(STRING) = "instance", "Class"
+    xprop -id "$APP_WINDOW" WM_CLASS | sed -n 's/^WM_CLASS(STRING) = "\([^"]*\)".*/\1/p'
 }
 
 # Geometry of a window on the screen (the main window by default): sets
 # WIN_X WIN_Y WIN_W WIN_H.
 window_geometry() {
     local info
+    if on_wayland; then
+        local scale
+        scale=$(sway_scale)
+        read -r WIN_X WIN_Y WIN_W WIN_H < <(swaymsg -t get_tree \
+            | jq -r --argjson id "${1:-$APP_WINDOW}" --argjson s "$scale" \
+                '.. | objects | select(.id? == $id) | .rect | "\(.x * $s) \(.y * $s) \(.width * $s) \(.height * $s)"')
+        return
+    fi
     info=$(xwininfo -id "${1:-$APP_WINDOW}")
     WIN_X=$(awk '/Absolute upper-left X/ {print $NF}' <<<"$info")
     WIN_Y=$(awk '/Absolute upper-left Y/ {print $NF}' <<<"$info")
@@ -123,6 +187,13 @@ window_geometry() {
 
 # Saves a screenshot of a region of the screen: grab_screen X Y W H FILE.
 grab_screen() {
+    if on_wayland; then
+        # grim takes the region in the output's units and gives its pixels.
+        local scale
+        scale=$(sway_scale)
+        grim -l 0 -g "$(($1 / scale)),$(($2 / scale)) $(($3 / scale))x$(($4 / scale))" "$5"
+        return
+    fi
     import -silent -window root -crop "$3x$4+$1+$2" +repage "$5"
 }
 
@@ -190,6 +261,10 @@ panel_ink_bounds() {
 panel_ink_trace() {
     local options=()
     [[ $1 == --paints ]] && { options=(--paints); shift; }
+    if on_wayland; then
+        "$WL_INK_TRACE" "${options[@]}" 0 "$PANEL_X" "$PANEL_Y" "$PANEL_W" "$PANEL_H" "$1"
+        return
+    fi
     "$X_INK_TRACE" "${options[@]}" "$APP_WINDOW" $((PANEL_X - WIN_X)) $((PANEL_Y - WIN_Y)) \
         "$PANEL_W" "$PANEL_H" "$1"
 }
@@ -224,6 +299,10 @@ wait_for_motion() {
 # stalls for seconds when the pointer is already at the target.
 pointer_to() {
     local location
+    if on_wayland; then
+        "$WL_INPUT" move "$1" "$2"
+        return
+    fi
     location=$(xdotool getmouselocation)
     [[ $location == "x:$1 y:$2 "* ]] || xdotool mousemove --sync "$1" "$2"
 }
@@ -235,8 +314,22 @@ pointer_into_window() {
 }
 
 click_at() {
+    if on_wayland; then
+        "$WL_INPUT" move "$1" "$2" click
+        return
+    fi
     pointer_to "$1" "$2"
     xdotool click 1
+}
+
+# Presses and releases a key, with modifiers held around it: key_press F1,
+# key_press alt+F4.
+key_press() {
+    if on_wayland; then
+        "$WL_INPUT" key "$1"
+        return
+    fi
+    xdotool key "$1"
 }
 
 click_start() {
@@ -281,7 +374,15 @@ wait_for_word() {
 }
 
 # The menu that has dropped down, a window of its own; sets MENU_WINDOW.
+# On Wayland a menu is a popup that the compositor does not list: found by
+# its item (MENU_ITEM), read where open_menu expects its first row
+# (MENU_AREA, "X Y W H").
 menu_found() {
+    if on_wayland; then
+        # shellcheck disable=SC2086  # MENU_AREA is four numbers
+        screen_word "$MENU_ITEM" $MENU_AREA | grep -q .
+        return
+    fi
     MENU_WINDOW=$(app_visible_windows | grep -vx "$APP_WINDOW" | head -n 1 || true)
     [[ -n $MENU_WINDOW ]]
 }
@@ -292,10 +393,36 @@ open_menu() {
     window_geometry
     wait_for_word "$1" "$WIN_X" "$WIN_Y" "$WIN_W" $((CLIENT_Y - WIN_Y))
     click_at "$WORD_X" "$WORD_Y"
-    poll 20 menu_found || fail "menu $1 did not drop down"
-    window_geometry "$MENU_WINDOW"
-    # Inside the menu's frame, whose lines put the OCR off.
-    wait_for_word "$2" $((WIN_X + 1)) $((WIN_Y + 1)) $((WIN_W - 2)) $((WIN_H - 2))
+    local opened_at=${EPOCHREALTIME/./}
+    if on_wayland; then
+        # The popup hangs from the title's menu-bar item, which begins a few
+        # pixels left of the title's text, and covers the panel's corner.
+        # Only its first row is read, inside its frame.
+        local scale left
+        scale=$(sway_scale)
+        left=$((WORD_X - 18 * scale))
+        ((left > WIN_X)) || left=$((WIN_X + scale))
+        # The compositor draws the pointer into the pixels that are read:
+        # up to the top of the title, out of the popup's way.
+        pointer_to "$WORD_X" $((WIN_Y + scale))
+        MENU_ITEM=$2
+        MENU_AREA="$left $((CLIENT_Y + 2 * scale)) $((105 * scale)) $((22 * scale))"
+        # shellcheck disable=SC2086  # MENU_AREA is four numbers
+        wait_for_word "$2" $MENU_AREA
+    else
+        poll 20 menu_found || fail "menu $1 did not drop down"
+        window_geometry "$MENU_WINDOW"
+        # Inside the menu's frame, whose lines put the OCR off.
+        wait_for_word "$2" $((WIN_X + 1)) $((WIN_Y + 1)) $((WIN_W - 2)) $((WIN_H - 2))
+    fi
+    # GTK takes a click that comes within half a second of the one that
+    # opened the menu (by the events' time stamps) for the end of that one,
+    # and chooses nothing: measured on Wayland, where reading the menu is
+    # quick enough to fall inside. A user's second click is that slow.
+    local now=${EPOCHREALTIME/./}
+    if ((now - opened_at < 600000)); then
+        sleep "0.$(printf '%06d' $((600000 - (now - opened_at))))"
+    fi
 }
 
 menu_closed() {
@@ -321,6 +448,12 @@ wait_for_status() {
 
 # The About box, found by its title; sets ABOUT_WINDOW.
 about_found() {
+    if on_wayland; then
+        ABOUT_WINDOW=$(swaymsg -t get_tree | jq -r --argjson pid "$APP_PID" \
+            '.. | objects | select(.pid? == $pid and .visible == true and .name == "Welcome to...") | .id' | head -n 1)
+        [[ -n $ABOUT_WINDOW ]]
+        return
+    fi
     ABOUT_WINDOW=$(xdotool search --onlyvisible --name '^Welcome to\.\.\.$' 2>/dev/null | head -n 1 || true)
     [[ -n $ABOUT_WINDOW ]]
 }
@@ -335,7 +468,7 @@ about_gone() {
 # does not go.
 dismiss_about() {
     pointer_into_window "$ABOUT_WINDOW"
-    xdotool key Return
+    key_press Return
     poll 20 about_gone
 }
 
@@ -349,5 +482,9 @@ press_keys() {
 # on a bare X server; this is not.
 press_alt_f4() {
     pointer_into_window
+    if on_wayland; then
+        key_press alt+F4
+        return
+    fi
     xdotool keydown Alt_L key F4 keyup Alt_L
 }

@@ -21,7 +21,7 @@ for arg in "${cases[@]}"; do
 
     windows=$(app_visible_windows | wc -l)
     ((windows == 1)) || fail "$name: expected one visible window, found $windows"
-    title=$(xdotool getwindowname "$APP_WINDOW")
+    title=$(window_title)
     [[ -z $title ]] || fail "$name: expected an empty title, got '$title'"
 
     app_request_close

@@ -29,18 +29,19 @@ check_desktop_links() {
 }
 
 # Starts the given binary, waits for its window, checks that the window's
-# WM_CLASS is what the desktop entry's StartupWMClass says (so that a desktop
-# ties the window to the entry and its icon), then closes it: status 0.
+# class (WM_CLASS on X11, the app id on Wayland) names the installed desktop
+# entry, by its file name or its StartupWMClass, so that a desktop ties the
+# window to the entry and its icon; then closes it: status 0.
 run_installed() {
-    local binary=$1 entry=$2 wm_class startup
+    local binary=$1 entry=$2 class startup id
     ZENDRIK=$binary
     app_start
     app_wait_window
-    # WM_CLASS(STRING) = "instance", "Class"
-    wm_class=$(xprop -id "$APP_WINDOW" WM_CLASS | sed -n 's/^WM_CLASS(STRING) = "\([^"]*\)".*/\1/p')
+    class=$(window_class)
     startup=$(sed -n 's/^StartupWMClass=//p' "$entry")
-    [[ -n $startup && $wm_class == "$startup" ]] \
-        || fail "window WM_CLASS is '$wm_class', the desktop entry says StartupWMClass=$startup"
+    id=$(basename "$entry" .desktop)
+    [[ -n $class && ($class == "$startup" || $class == "$id") ]] \
+        || fail "window class is '$class', the desktop entry is $id with StartupWMClass=$startup"
     app_request_close
     app_wait_exit 10
     [[ $APP_STATUS == 0 ]] || fail "$binary ended with status $APP_STATUS, expected 0"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# GDK_SCALE=2 doubles the layout: the panel at twice the size and place, the
-# text at twice the size and x position, and Start still makes it bounce.
+# GDK_SCALE=2 (on Wayland: the output's scale 2) doubles the layout: the
+# panel at twice the size and place, the text at twice the size and x
+# position, and Start still makes it bounce.
 # shellcheck source=lib.sh
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
@@ -21,7 +22,7 @@ read -r x1 y1 w1 h1 tx1 tw1 th1 <<<"$PLACE_X $PLACE_Y $PANEL_W $PANEL_H $TEXT_X 
 app_request_close
 app_wait_exit 10
 
-export GDK_SCALE=2
+display_scale 2
 # lib.sh now looks for a white rectangle of twice the size: finding it is
 # the first check.
 layout_scale 2

@@ -16,10 +16,21 @@ layout_scale() {
     done
 }
 
+# Draws the window at a whole-number scale from now on: GDK_SCALE for the
+# programs started later on X; on Wayland the output's scale, which the
+# compositor hands to the running program too.
+display_scale() {
+    if on_wayland; then
+        swaymsg output '*' scale "$1" >/dev/null
+        return
+    fi
+    export GDK_SCALE=$1
+}
+
 # F1, then Return in the box it opened; fails if the box does not come or go.
 about_and_dismiss() {
     pointer_into_window
-    xdotool key F1
+    key_press F1
     wait_for_about
     dismiss_about || fail "Return did not dismiss the About box"
 }
