@@ -25,10 +25,18 @@ read -r _ _ still_top <<<"$still"
 ((still_top >= 0)) || fail "the panel shows no text"
 read -r ink_x _ _ _ < <(panel_ink_bounds)
 still_y=$((still_top - ink_offset))
-# With no window manager the new window is painted twice: paint 2, y = 4.
-((still_y == 4)) || fail "before Start the text stood at y=$still_y (ink row $still_top), expected y=4"
+# Every paint the window system asks for moves the text a step. A bare X
+# server paints the new window twice: paint 2, y = 4. A Wayland compositor
+# paints it as often but may configure a slowly starting window once or
+# twice more, each time with a paint.
+if on_wayland; then
+    ((still_y >= 4 && still_y <= 8 && still_y % 2 == 0)) \
+        || fail "before Start the text stood at y=$still_y (ink row $still_top), expected y=4, 6 or 8"
+else
+    ((still_y == 4)) || fail "before Start the text stood at y=$still_y (ink row $still_top), expected y=4"
+fi
 ((ink_x >= 40 && ink_x <= 41)) || fail "the text's ink begins at x=$ink_x, expected x=40"
-first_paint=2
+first_paint=$((still_y / 2))
 
 # Judges every sample until both turning frames (y = 202 and y = -2) have
 # been seen and enough moves paint by paint; sets SINGLE (moves seen paint by
