@@ -38,17 +38,40 @@ fi
 ((ink_x >= 40 && ink_x <= 41)) || fail "the text's ink begins at x=$ink_x, expected x=40"
 first_paint=$((still_y / 2))
 
+# Where the text goes next on the table's path, after paint N: the fewest
+# further paints (at least one) that bring it to y = Y; sets MISSED to them.
+paints_to_reach() {
+    local n=$1 y=$2
+    for ((MISSED = 1; MISSED <= 204; MISSED++)); do
+        path_y $((n + MISSED))
+        ((PATH_Y == y)) && return 0
+    done
+    return 1
+}
+
 # Judges every sample until both turning frames (y = 202 and y = -2) have
 # been seen and enough moves paint by paint; sets SINGLE (moves seen paint by
 # paint), PAINTS (counted since the trace began) and SPAN_MS. Fails at the
 # first sample off the path.
+#
+# On X the tracer counts every paint. On Wayland no client sees another's
+# paints: the tracer counts the moves it sees, one paint each, which holds
+# only while it copies the screen in time for every paint (about 20 ms
+# apart). A copy that came late (its GAP over half of that) may follow more
+# paints than one; there, and only there, the paints it missed are the
+# fewest that bring the text to where it is seen, and that move is not one
+# judged paint by paint.
 follow_bounce() {
-    local ms top paints prev_paints=-1 n seen_bottom=0 seen_top=0 first_ms=''
+    local ms gap top paints prev_paints=-1 missed=0 n seen_bottom=0 seen_top=0 first_ms=''
     SINGLE=0
-    while read -r ms _ top paints; do
+    while read -r ms gap top paints; do
         ((top >= 0)) || fail "the text vanished at $ms ms"
-        n=$((first_paint + paints))
+        n=$((first_paint + paints + missed))
         path_y "$n"
+        if ((top != PATH_Y + ink_offset)) && on_wayland && ((gap > 10)) \
+            && paints_to_reach "$((n - 1))" $((top - ink_offset)); then
+            missed=$((missed + MISSED - 1)) n=$((n + MISSED - 1)) prev_paints=-1
+        fi
         ((top == PATH_Y + ink_offset)) \
             || fail "paint $n drew the text at y=$((top - ink_offset)), expected y=$PATH_Y ($ms ms)"
         ((paints == prev_paints + 1)) && SINGLE=$((SINGLE + 1))
@@ -56,7 +79,7 @@ follow_bounce() {
         ((PATH_Y == -2)) && seen_top=1
         : "${first_ms:=$ms}"
         if ((seen_bottom && seen_top && SINGLE >= 100)); then
-            PAINTS=$paints SPAN_MS=$((ms - first_ms))
+            PAINTS=$((paints + missed)) SPAN_MS=$((ms - first_ms))
             return 0
         fi
         prev_paints=$paints
