@@ -1,6 +1,5 @@
 #include "frame/NativeAccessibility.h"
 #include "support/ShownFrame.h"
-#include "support/TestCatalogue.h"
 #include "support/Yield.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +7,6 @@
 #include <atk/atk.h>
 #include <gtk/gtk.h>
 
-#include <memory>
 #include <string>
 
 namespace
@@ -32,25 +30,7 @@ Spoken SpokenFor(wxWindow* window)
             atk_object_get_role(accessible)};
 }
 
-// A frame built while the test catalogue is installed.
-class PanelAccessibilityTranslatedTest : public ShownFrameTest
-{
-protected:
-    void SetUp() override
-    {
-        catalogue = std::make_unique<testsupport::TestCatalogue>();
-        ASSERT_TRUE(catalogue->Loaded());
-        ShownFrameTest::SetUp();
-    }
-
-    void TearDown() override
-    {
-        ShownFrameTest::TearDown();
-        catalogue.reset();
-    }
-
-    std::unique_ptr<testsupport::TestCatalogue> catalogue;
-};
+using PanelAccessibilityTranslatedTest = testsupport::TranslatedFrameTest;
 
 TEST_F(PanelAccessibilityTranslatedTest, NameAndDescriptionGoThroughTheLookup)
 {

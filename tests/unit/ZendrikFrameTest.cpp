@@ -3,7 +3,6 @@
 #include "frame/WindowIds.h"
 #include "support/Printers.h"
 #include "support/ShownFrame.h"
-#include "support/TestCatalogue.h"
 #include "support/Yield.h"
 
 #include <gtest/gtest.h>
@@ -338,25 +337,7 @@ INSTANTIATE_TEST_SUITE_P(
                     HighlightCase{"About", &ID_ABOUT, "Show info about this application"}),
     [](const testing::TestParamInfo<HighlightCase>& info) { return std::string(info.param.name); });
 
-// A frame built while the test catalogue is installed.
-class ZendrikFrameTranslatedTest : public ShownFrameTest
-{
-protected:
-    void SetUp() override
-    {
-        catalogue = std::make_unique<testsupport::TestCatalogue>();
-        ASSERT_TRUE(catalogue->Loaded());
-        ShownFrameTest::SetUp();
-    }
-
-    void TearDown() override
-    {
-        ShownFrameTest::TearDown();
-        catalogue.reset();
-    }
-
-    std::unique_ptr<testsupport::TestCatalogue> catalogue;
-};
+using ZendrikFrameTranslatedTest = testsupport::TranslatedFrameTest;
 
 TEST_F(ZendrikFrameTranslatedTest, CaptionsGoThroughTheLookup)
 {

@@ -3,6 +3,7 @@
 #include "frame/ZendrikFrame.h"
 #include "support/EventCounter.h"
 #include "support/Pixels.h"
+#include "support/TestCatalogue.h"
 
 #include <gtest/gtest.h>
 
@@ -82,6 +83,26 @@ protected:
     wxTimer* tickingTimer = nullptr;
     // "Testing" as a window with the panel's font shows it.
     TextPicture reference;
+};
+
+// The same, built while the test catalogue is installed.
+class TranslatedFrameTest : public ShownFrameTest
+{
+protected:
+    void SetUp() override
+    {
+        catalogue = std::make_unique<TestCatalogue>();
+        ASSERT_TRUE(catalogue->Loaded());
+        ShownFrameTest::SetUp();
+    }
+
+    void TearDown() override
+    {
+        ShownFrameTest::TearDown();
+        catalogue.reset();
+    }
+
+    std::unique_ptr<TestCatalogue> catalogue;
 };
 
 } // namespace testsupport
