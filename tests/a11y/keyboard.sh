@@ -83,6 +83,8 @@ for where in panel button after_about; do
     echo "ok: F1 ${WHERE[$where]} showed the About box, $key dismissed it"
 done
 
+# F10 opens the first menu, File.
+menu_expect File Quit
 keys F10
 poll 20 menu_found || fail "F10 did not open the menu bar"
 keys Escape

@@ -379,12 +379,37 @@ wait_for_word() {
 # (MENU_AREA, "X Y W H").
 menu_found() {
     if on_wayland; then
+        [[ -n ${MENU_AREA:-} ]] || fail "no menu to look for: open_menu or menu_expect first"
         # shellcheck disable=SC2086  # MENU_AREA is four numbers
         screen_word "$MENU_ITEM" $MENU_AREA | grep -q .
         return
     fi
     MENU_WINDOW=$(app_visible_windows | grep -vx "$APP_WINDOW" | head -n 1 || true)
     [[ -n $MENU_WINDOW ]]
+}
+
+# On Wayland, where menu_found looks for the menu that drops down from the
+# title whose centre is at TITLE_X on the screen: wayland_menu_area TITLE_X
+# ITEM. The popup hangs from the title's menu-bar item, which begins a few
+# pixels left of the title's text, and covers the panel's corner. Only its
+# first row is read, inside its frame. Expects WIN_X of the main window.
+wayland_menu_area() {
+    local scale left
+    scale=$(sway_scale)
+    left=$(($1 - 18 * scale))
+    ((left > WIN_X)) || left=$((WIN_X + scale))
+    MENU_ITEM=$2
+    MENU_AREA="$left $((CLIENT_Y + 2 * scale)) $((105 * scale)) $((22 * scale))"
+}
+
+# Has menu_found find the menu under the given title, whose first item is
+# ITEM, when the keys open it rather than open_menu: menu_expect TITLE ITEM.
+# On X11 any menu of the program's is found without it.
+menu_expect() {
+    on_wayland || return 0
+    window_geometry
+    wait_for_word "$1" "$WIN_X" "$WIN_Y" "$WIN_W" $((CLIENT_Y - WIN_Y))
+    wayland_menu_area "$WORD_X" "$2"
 }
 
 # Opens a menu by a click on its title in the menu bar, then waits until the
@@ -395,18 +420,10 @@ open_menu() {
     click_at "$WORD_X" "$WORD_Y"
     local opened_at=${EPOCHREALTIME/./}
     if on_wayland; then
-        # The popup hangs from the title's menu-bar item, which begins a few
-        # pixels left of the title's text, and covers the panel's corner.
-        # Only its first row is read, inside its frame.
-        local scale left
-        scale=$(sway_scale)
-        left=$((WORD_X - 18 * scale))
-        ((left > WIN_X)) || left=$((WIN_X + scale))
         # The compositor draws the pointer into the pixels that are read:
         # up to the top of the title, out of the popup's way.
-        pointer_to "$WORD_X" $((WIN_Y + scale))
-        MENU_ITEM=$2
-        MENU_AREA="$left $((CLIENT_Y + 2 * scale)) $((105 * scale)) $((22 * scale))"
+        pointer_to "$WORD_X" $((WIN_Y + $(sway_scale)))
+        wayland_menu_area "$WORD_X" "$2"
         # shellcheck disable=SC2086  # MENU_AREA is four numbers
         wait_for_word "$2" $MENU_AREA
     else
@@ -475,6 +492,14 @@ dismiss_about() {
 # Presses and releases keys, by their X keysym names, in the window that has
 # the keyboard focus: press_keys KEY... (a chord as one KEY, such as ctrl+a).
 press_keys() {
+    if on_wayland; then
+        local key actions=()
+        for key in "$@"; do
+            actions+=(key "$key")
+        done
+        "$WL_INPUT" "${actions[@]}"
+        return
+    fi
     xdotool key "$@"
 }
 
