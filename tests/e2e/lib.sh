@@ -446,6 +446,43 @@ menu_closed() {
     ! menu_found
 }
 
+# Length of the run of one colour that begins a one-pixel line of an image:
+# ground_run IMAGE GEOMETRY. Nothing if the line is of one colour throughout.
+ground_run() {
+    # awk reads to the end: convert would otherwise fail on a closed pipe.
+    convert "$1" -crop "$2" +repage -depth 8 txt:- | awk '
+        NR == 1 || length(run) { next }
+        NR == 2 { ground = $3 }
+        $3 != ground { run = NR - 2 }
+        END { if (length(run)) print run }'
+}
+
+# The menu that has dropped down, inside its frame, whose lines put the OCR
+# off: sets MENU_X MENU_Y MENU_W MENU_H. On Wayland it is measured on the
+# screen from inside its first row (MENU_AREA), down and to the right as far
+# as its ground goes before the frame.
+menu_geometry() {
+    if on_wayland; then
+        local shot=$E2E_TMP/menu.png x y
+        read -r MENU_X MENU_Y _ _ <<<"$MENU_AREA"
+        window_geometry
+        grab_window "$shot"
+        x=$((MENU_X - WIN_X))
+        y=$((MENU_Y - WIN_Y))
+        MENU_H=$(ground_run "$shot" "1x$((WIN_H - y))+$x+$y")
+        [[ -n $MENU_H ]] || fail "no menu frame below ($MENU_X, $MENU_Y)"
+        # Along the bottom row inside the frame, where no item's text is.
+        MENU_W=$(ground_run "$shot" "$((WIN_W - x))x1+$x+$((y + MENU_H - 1))")
+        [[ -n $MENU_W ]] || fail "no menu frame right of ($MENU_X, $((MENU_Y + MENU_H - 1)))"
+        return
+    fi
+    window_geometry "$MENU_WINDOW"
+    MENU_X=$((WIN_X + 1))
+    MENU_Y=$((WIN_Y + 1))
+    MENU_W=$((WIN_W - 2))
+    MENU_H=$((WIN_H - 2))
+}
+
 # What the status bar shows.
 status_text() {
     window_geometry
