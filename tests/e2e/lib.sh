@@ -82,9 +82,13 @@ poll() {
 }
 
 # Starts the program with the given arguments; its output goes to
-# $E2E_TMP/stdout and $E2E_TMP/stderr.
+# $E2E_TMP/stdout and $E2E_TMP/stderr. APP_ENV (NAME=VALUE words) is set for
+# the program alone.
+APP_ENV=()
 app_start() {
-    ${ZENDRIK_RUNNER:+"$ZENDRIK_RUNNER"} "$ZENDRIK" "$@" >"$E2E_TMP/stdout" 2>"$E2E_TMP/stderr" &
+    local launch=()
+    ((${#APP_ENV[@]} == 0)) || launch=(env "${APP_ENV[@]}")
+    "${launch[@]}" ${ZENDRIK_RUNNER:+"$ZENDRIK_RUNNER"} "$ZENDRIK" "$@" >"$E2E_TMP/stdout" 2>"$E2E_TMP/stderr" &
     APP_PID=$!
 }
 
