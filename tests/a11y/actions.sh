@@ -22,6 +22,23 @@ expected_box=$(cat <<BOX
         [push button] 'OK' action=click mnemonic=<Alt>o
 BOX
 )
+# On Wayland the box draws its caption itself, as a label above the rest.
+if on_wayland; then
+    expected_box=$(cat <<BOX
+[alert] 'Welcome to...'
+  [filler] ''
+    [label] 'Welcome to...'
+  [filler] ''
+    [filler] ''
+      [filler] ''
+        [label] 'wxWidgets $WX_VERSION-Linux-Unicode build'
+        [label] ''
+    [filler] ''
+      [filler] ''
+        [push button] 'OK' action=click mnemonic=<Alt>o
+BOX
+    )
+fi
 
 open_by_action() {
     atspi_ask press "menu item" About || fail "About's action failed"
@@ -44,7 +61,9 @@ for case in action f1; do
         || fail "$case: the About box cannot be read through the accessibility tree"
     [[ $box == "$expected_box" ]] || fail "$case: the box reads otherwise:
 $(diff <(echo "$expected_box") <(echo "$box"))"
-    about_found || fail "$case: the box is in the tree but not on the screen"
+    # The display server may show it a moment after the tree holds it (on
+    # Wayland the compositor maps it once the box has drawn its first frame).
+    poll 20 about_found || fail "$case: the box is in the tree but not on the screen"
     atspi_ask press "push button" OK || fail "$case: OK's action failed"
     poll 20 about_gone || fail "$case: OK's action did not close the box"
     atspi_ask gone alert "Welcome to..." || fail "$case: the box stayed in the tree"

@@ -11,8 +11,9 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 PANEL_NODE=(animation 'Moving word "Testing"')
 BUTTON_NODE=("push button" Start)
 
-# Without a window manager the keyboard focus follows the pointer, and the
-# About box opens elsewhere: back into the window before every key.
+# Without a window manager (X11), and under the tests' compositor (Wayland),
+# the keyboard focus follows the pointer, and the About box opens elsewhere:
+# back into the window before every key.
 keys() {
     pointer_into_window
     press_keys "$@"
@@ -83,6 +84,8 @@ for where in panel button after_about; do
     echo "ok: F1 ${WHERE[$where]} showed the About box, $key dismissed it"
 done
 
+# F10 opens the first menu, File.
+menu_expect File Quit
 keys F10
 poll 20 menu_found || fail "F10 did not open the menu bar"
 keys Escape

@@ -74,9 +74,11 @@ a11y_bus_start() {
     unset NO_AT_BRIDGE
     # In the sanitizer build: full stacks, through the bridge's libraries
     # that are built without frame pointers, so that a leak of theirs is told
-    # from one of ours (see tests/sanitizers/lsan.supp).
+    # from one of ours (see tests/sanitizers/lsan.supp). For the program
+    # alone: the test's own input and read-back tools load no bridge, and
+    # each of their runs would take several times as long.
     if [[ -n ${ASAN_OPTIONS:-} ]]; then
-        export ASAN_OPTIONS=$ASAN_OPTIONS:fast_unwind_on_malloc=0
+        APP_ENV+=("ASAN_OPTIONS=$ASAN_OPTIONS:fast_unwind_on_malloc=0")
     fi
 }
 

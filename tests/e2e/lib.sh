@@ -82,9 +82,13 @@ poll() {
 }
 
 # Starts the program with the given arguments; its output goes to
-# $E2E_TMP/stdout and $E2E_TMP/stderr.
+# $E2E_TMP/stdout and $E2E_TMP/stderr. APP_ENV (NAME=VALUE words) is set for
+# the program alone.
+APP_ENV=()
 app_start() {
-    ${ZENDRIK_RUNNER:+"$ZENDRIK_RUNNER"} "$ZENDRIK" "$@" >"$E2E_TMP/stdout" 2>"$E2E_TMP/stderr" &
+    local launch=()
+    ((${#APP_ENV[@]} == 0)) || launch=(env "${APP_ENV[@]}")
+    "${launch[@]}" ${ZENDRIK_RUNNER:+"$ZENDRIK_RUNNER"} "$ZENDRIK" "$@" >"$E2E_TMP/stdout" 2>"$E2E_TMP/stderr" &
     APP_PID=$!
 }
 
@@ -379,12 +383,37 @@ wait_for_word() {
 # (MENU_AREA, "X Y W H").
 menu_found() {
     if on_wayland; then
+        [[ -n ${MENU_AREA:-} ]] || fail "no menu to look for: open_menu or menu_expect first"
         # shellcheck disable=SC2086  # MENU_AREA is four numbers
         screen_word "$MENU_ITEM" $MENU_AREA | grep -q .
         return
     fi
     MENU_WINDOW=$(app_visible_windows | grep -vx "$APP_WINDOW" | head -n 1 || true)
     [[ -n $MENU_WINDOW ]]
+}
+
+# On Wayland, where menu_found looks for the menu that drops down from the
+# title whose centre is at TITLE_X on the screen: wayland_menu_area TITLE_X
+# ITEM. The popup hangs from the title's menu-bar item, which begins a few
+# pixels left of the title's text, and covers the panel's corner. Only its
+# first row is read, inside its frame. Expects WIN_X of the main window.
+wayland_menu_area() {
+    local scale left
+    scale=$(sway_scale)
+    left=$(($1 - 18 * scale))
+    ((left > WIN_X)) || left=$((WIN_X + scale))
+    MENU_ITEM=$2
+    MENU_AREA="$left $((CLIENT_Y + 2 * scale)) $((105 * scale)) $((22 * scale))"
+}
+
+# Has menu_found find the menu under the given title, whose first item is
+# ITEM, when the keys open it rather than open_menu: menu_expect TITLE ITEM.
+# On X11 any menu of the program's is found without it.
+menu_expect() {
+    on_wayland || return 0
+    window_geometry
+    wait_for_word "$1" "$WIN_X" "$WIN_Y" "$WIN_W" $((CLIENT_Y - WIN_Y))
+    wayland_menu_area "$WORD_X" "$2"
 }
 
 # Opens a menu by a click on its title in the menu bar, then waits until the
@@ -395,18 +424,10 @@ open_menu() {
     click_at "$WORD_X" "$WORD_Y"
     local opened_at=${EPOCHREALTIME/./}
     if on_wayland; then
-        # The popup hangs from the title's menu-bar item, which begins a few
-        # pixels left of the title's text, and covers the panel's corner.
-        # Only its first row is read, inside its frame.
-        local scale left
-        scale=$(sway_scale)
-        left=$((WORD_X - 18 * scale))
-        ((left > WIN_X)) || left=$((WIN_X + scale))
         # The compositor draws the pointer into the pixels that are read:
         # up to the top of the title, out of the popup's way.
-        pointer_to "$WORD_X" $((WIN_Y + scale))
-        MENU_ITEM=$2
-        MENU_AREA="$left $((CLIENT_Y + 2 * scale)) $((105 * scale)) $((22 * scale))"
+        pointer_to "$WORD_X" $((WIN_Y + $(sway_scale)))
+        wayland_menu_area "$WORD_X" "$2"
         # shellcheck disable=SC2086  # MENU_AREA is four numbers
         wait_for_word "$2" $MENU_AREA
     else
@@ -427,6 +448,43 @@ open_menu() {
 
 menu_closed() {
     ! menu_found
+}
+
+# Length of the run of one colour that begins a one-pixel line of an image:
+# ground_run IMAGE GEOMETRY. Nothing if the line is of one colour throughout.
+ground_run() {
+    # awk reads to the end: convert would otherwise fail on a closed pipe.
+    convert "$1" -crop "$2" +repage -depth 8 txt:- | awk '
+        NR == 1 || length(run) { next }
+        NR == 2 { ground = $3 }
+        $3 != ground { run = NR - 2 }
+        END { if (length(run)) print run }'
+}
+
+# The menu that has dropped down, inside its frame, whose lines put the OCR
+# off: sets MENU_X MENU_Y MENU_W MENU_H. On Wayland it is measured on the
+# screen from inside its first row (MENU_AREA), down and to the right as far
+# as its ground goes before the frame.
+menu_geometry() {
+    if on_wayland; then
+        local shot=$E2E_TMP/menu.png x y
+        read -r MENU_X MENU_Y _ _ <<<"$MENU_AREA"
+        window_geometry
+        grab_window "$shot"
+        x=$((MENU_X - WIN_X))
+        y=$((MENU_Y - WIN_Y))
+        MENU_H=$(ground_run "$shot" "1x$((WIN_H - y))+$x+$y")
+        [[ -n $MENU_H ]] || fail "no menu frame below ($MENU_X, $MENU_Y)"
+        # Along the bottom row inside the frame, where no item's text is.
+        MENU_W=$(ground_run "$shot" "$((WIN_W - x))x1+$x+$((y + MENU_H - 1))")
+        [[ -n $MENU_W ]] || fail "no menu frame right of ($MENU_X, $((MENU_Y + MENU_H - 1)))"
+        return
+    fi
+    window_geometry "$MENU_WINDOW"
+    MENU_X=$((WIN_X + 1))
+    MENU_Y=$((WIN_Y + 1))
+    MENU_W=$((WIN_W - 2))
+    MENU_H=$((WIN_H - 2))
 }
 
 # What the status bar shows.
@@ -475,6 +533,14 @@ dismiss_about() {
 # Presses and releases keys, by their X keysym names, in the window that has
 # the keyboard focus: press_keys KEY... (a chord as one KEY, such as ctrl+a).
 press_keys() {
+    if on_wayland; then
+        local key actions=()
+        for key in "$@"; do
+            actions+=(key "$key")
+        done
+        "$WL_INPUT" "${actions[@]}"
+        return
+    fi
     xdotool key "$@"
 }
 

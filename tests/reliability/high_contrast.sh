@@ -36,7 +36,8 @@ expect_text() {
 # The menu's items, read inside its frame while it is dropped down.
 expect_menu() {
     open_menu "$1" "$2"
-    expect_text "$1 menu" "$3" $((WIN_X + 1)) $((WIN_Y + 1)) $((WIN_W - 2)) $((WIN_H - 2))
+    menu_geometry
+    expect_text "$1 menu" "$3" "$MENU_X" "$MENU_Y" "$MENU_W" "$MENU_H"
     pointer_into_window
     press_keys Escape
     poll 20 menu_closed || fail "$THEME: the $1 menu did not close"
