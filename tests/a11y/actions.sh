@@ -10,24 +10,14 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 : "${WX_VERSION:?toolkit release the binary was built against}"
 
 # The box as a screen reader reads it: its caption, the message, the button.
-expected_box=$(cat <<BOX
-[alert] 'Welcome to...'
-  [filler] ''
-    [filler] ''
-      [filler] ''
-        [label] 'wxWidgets $WX_VERSION-Linux-Unicode build'
-        [label] ''
-    [filler] ''
-      [filler] ''
-        [push button] 'OK' action=click mnemonic=<Alt>o
-BOX
-)
 # On Wayland the box draws its caption itself, as a label above the rest.
+drawn_title=
 if on_wayland; then
-    expected_box=$(cat <<BOX
-[alert] 'Welcome to...'
+    drawn_title="
   [filler] ''
-    [label] 'Welcome to...'
+    [label] 'Welcome to...'"
+fi
+expected_box="[alert] 'Welcome to...'$drawn_title
   [filler] ''
     [filler] ''
       [filler] ''
@@ -35,10 +25,7 @@ if on_wayland; then
         [label] ''
     [filler] ''
       [filler] ''
-        [push button] 'OK' action=click mnemonic=<Alt>o
-BOX
-    )
-fi
+        [push button] 'OK' action=click mnemonic=<Alt>o"
 
 open_by_action() {
     atspi_ask press "menu item" About || fail "About's action failed"
