@@ -14,7 +14,7 @@ fi
 
 show_by_f1() {
     pointer_into_window
-    key_press F1
+    press_keys F1
 }
 
 show_by_menu() {

@@ -326,16 +326,6 @@ click_at() {
     xdotool click 1
 }
 
-# Presses and releases a key, with modifiers held around it: key_press F1,
-# key_press alt+F4.
-key_press() {
-    if on_wayland; then
-        "$WL_INPUT" key "$1"
-        return
-    fi
-    xdotool key "$1"
-}
-
 click_start() {
     click_at $((CLIENT_X + BUTTON_X + BUTTON_W / 2)) $((CLIENT_Y + BUTTON_Y + BUTTON_H / 2))
 }
@@ -432,9 +422,8 @@ open_menu() {
         wait_for_word "$2" $MENU_AREA
     else
         poll 20 menu_found || fail "menu $1 did not drop down"
-        window_geometry "$MENU_WINDOW"
-        # Inside the menu's frame, whose lines put the OCR off.
-        wait_for_word "$2" $((WIN_X + 1)) $((WIN_Y + 1)) $((WIN_W - 2)) $((WIN_H - 2))
+        menu_geometry
+        wait_for_word "$2" "$MENU_X" "$MENU_Y" "$MENU_W" "$MENU_H"
     fi
     # GTK takes a click that comes within half a second of the one that
     # opened the menu (by the events' time stamps) for the end of that one,
@@ -526,12 +515,13 @@ about_gone() {
 # does not go.
 dismiss_about() {
     pointer_into_window "$ABOUT_WINDOW"
-    key_press Return
+    press_keys Return
     poll 20 about_gone
 }
 
 # Presses and releases keys, by their X keysym names, in the window that has
-# the keyboard focus: press_keys KEY... (a chord as one KEY, such as ctrl+a).
+# the keyboard focus: press_keys KEY... (a chord as one KEY, with modifiers
+# held around the key, such as alt+F4).
 press_keys() {
     if on_wayland; then
         local key actions=()
@@ -549,7 +539,7 @@ press_keys() {
 press_alt_f4() {
     pointer_into_window
     if on_wayland; then
-        key_press alt+F4
+        press_keys alt+F4
         return
     fi
     xdotool keydown Alt_L key F4 keyup Alt_L

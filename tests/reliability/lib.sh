@@ -30,7 +30,7 @@ display_scale() {
 # F1, then Return in the box it opened; fails if the box does not come or go.
 about_and_dismiss() {
     pointer_into_window
-    key_press F1
+    press_keys F1
     wait_for_about
     dismiss_about || fail "Return did not dismiss the About box"
 }
