@@ -22,7 +22,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 : "${X_PING:?path of x-ping}"
 duration=${CHAOS_SECONDS:-60}
 seed=${CHAOS_SEED:-$(($(od -An -N4 -tu4 /dev/urandom) % 2147483647))}
-bound_kb=${CHAOS_RSS_BOUND_KB-1024}
+bound_kb=${CHAOS_RSS_BOUND_KB-$RSS_GROWTH_BOUND_KB}
 # Seconds the program may take to answer a ping, or to react, on a loaded
 # machine under the sanitizers.
 answer_s=30
@@ -127,10 +127,6 @@ program_ending() {
     poll "$answer_s" app_ended \
         || storm_fail "the window went at step $step ($ACTION) but the program did not end" \
             "($(grep '^State' "/proc/$APP_PID/status"))"
-}
-
-rss_kb() {
-    awk '/^VmRSS:/ {print $2}' "/proc/$APP_PID/status"
 }
 
 # Where the menu titles and the About item are, relative to the window, read

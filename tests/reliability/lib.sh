@@ -1,7 +1,8 @@
-# shellcheck shell=bash
+# shellcheck shell=bash disable=SC2034  # sets variables for the scripts that source it
 # Shared steps for the reliability tests, on top of the end-to-end tests'
 # (tests/e2e/lib.sh): the layout at another GDK_SCALE, About shown and
-# dismissed by its keys, and a brightness reading. Sourced by the scripts here.
+# dismissed by its keys, a brightness reading and the program's memory.
+# Sourced by the scripts here.
 
 # shellcheck source=../e2e/lib.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../e2e/lib.sh"
@@ -40,3 +41,12 @@ about_and_dismiss() {
 brightness() {
     convert "$1" -crop "$2" +repage -colorspace Gray -format "%[fx:int(255*$3)]" info:
 }
+
+# The program's resident memory, in kB.
+rss_kb() {
+    awk '/^VmRSS:/ {print $2}' "/proc/$APP_PID/status"
+}
+
+# How much the resident memory may grow once GTK and fontconfig have filled
+# their caches: after that the program allocates nothing that lives on.
+RSS_GROWTH_BOUND_KB=1024

@@ -16,14 +16,9 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 duration=${1:-${SOAK_SECONDS:-180}}
 interval=${SOAK_INTERVAL:-$((duration >= 120 ? 30 : 5))}
 warmup=${SOAK_WARMUP:-10}
-# GTK and fontconfig fill their caches in the first seconds; after that the
-# program allocates nothing that lives on, so its RSS should stay flat.
-bound_kb=${SOAK_RSS_BOUND_KB:-1024}
+# GTK and fontconfig fill their caches in the first seconds.
+bound_kb=${SOAK_RSS_BOUND_KB:-$RSS_GROWTH_BOUND_KB}
 ((duration > warmup)) || fail "run for longer than the warm-up (${warmup}s)"
-
-rss_kb() {
-    awk '/^VmRSS:/ {print $2}' "/proc/$APP_PID/status"
-}
 
 # Paints so far: the distance the ink's top has travelled, 2 px a paint.
 paints_so_far() {
