@@ -1,7 +1,6 @@
 #include "app/ZendrikApp.h"
 
-#include "app/WaylandConnectionLoss.h"
-#include "app/XConnectionLoss.h"
+#include "app/Platform.h"
 #include "frame/ZendrikFrame.h"
 
 #include <wx/event.h>
@@ -11,8 +10,7 @@
 // line, and the program takes no arguments, not even --help.
 bool ZendrikApp::OnInit()
 {
-    ExitWithMessageOnXConnectionLoss();
-    ExitWithMessageOnWaylandConnectionLoss();
+    PreparePlatform();
     wxInitAllImageHandlers();
     // Nothing here handles update-UI events, yet by default the toolkit
     // sends one to every window whenever it goes idle, after every paint.

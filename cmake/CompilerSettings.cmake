@@ -13,7 +13,15 @@ target_compile_options(zendrik_compiler_settings INTERFACE
 # Fortify needs the optimiser; a Debug build would only warn about it.
 target_compile_definitions(zendrik_compiler_settings INTERFACE
     $<$<NOT:$<CONFIG:Debug>>:_FORTIFY_SOURCE=2>)
-target_link_options(zendrik_compiler_settings INTERFACE
-    -Wl,-z,relro -Wl,-z,now)
+if(WIN32)
+    # MinGW's runtime for the stack protector is a library of its own, and
+    # a static C++ runtime leaves the .exe needing system DLLs alone.
+    target_link_options(zendrik_compiler_settings INTERFACE
+        -fstack-protector-strong -static)
+else()
+    # RELRO and immediate binding exist only for ELF.
+    target_link_options(zendrik_compiler_settings INTERFACE
+        -Wl,-z,relro -Wl,-z,now)
+endif()
 
 include(Sanitizers)

@@ -1,4 +1,4 @@
-#include "app/XConnectionLoss.h"
+#include "app/gtk/XConnectionLoss.h"
 
 #include <X11/Xlib.h>
 

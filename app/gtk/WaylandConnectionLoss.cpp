@@ -1,8 +1,5 @@
-#include "app/WaylandConnectionLoss.h"
+#include "app/gtk/WaylandConnectionLoss.h"
 
-#include <wx/defs.h>
-
-#ifdef __WXGTK__
 #include <gdk/gdk.h>
 #ifdef GDK_WINDOWING_WAYLAND
 #include <gdk/gdkwayland.h>
@@ -13,9 +10,9 @@
 
 #include <cstring>
 #endif
-#endif
 
-#if defined(__WXGTK__) && defined(GDK_WINDOWING_WAYLAND)
+// A GTK built without its Wayland backend has no compositor to lose.
+#ifdef GDK_WINDOWING_WAYLAND
 namespace
 {
 

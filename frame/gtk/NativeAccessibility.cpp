@@ -2,7 +2,6 @@
 
 #include <wx/window.h>
 
-#ifdef __WXGTK__
 #include <atk/atk.h>
 #include <gtk/gtk.h>
 
@@ -63,17 +62,3 @@ MessageBoxesNamedByCaption::~MessageBoxesNamedByCaption()
 {
     g_signal_remove_emission_hook(ShowSignal(), hook);
 }
-
-#else
-
-void DescribeAnimationToScreenReaders(wxWindow&, const wxString&, const wxString&) {}
-
-bool InsideAssistiveToolAction()
-{
-    return false;
-}
-
-MessageBoxesNamedByCaption::MessageBoxesNamedByCaption() = default;
-MessageBoxesNamedByCaption::~MessageBoxesNamedByCaption() = default;
-
-#endif
