@@ -5,6 +5,8 @@
 # X11 and on Wayland.
 # `make arm64` cross-builds the program and its package for 64-bit ARM;
 # `make test-arm64` runs its tests under emulation.
+# `make windows` cross-builds the program and its packages for 64-bit
+# Windows; `make test-windows` runs its tests under Wine.
 BUILD_DIR ?= build
 # The same tests again on a build with AddressSanitizer and UBSan.
 SANITIZE_BUILD_DIR ?= build-asan
@@ -13,7 +15,7 @@ JOBS ?= $(shell nproc)
 CMAKE_ARGS ?=
 
 .PHONY: run test test-plain test-sanitize soak memcheck chaos package bench build configure configure-app deps-build deps-package deps-test deps-bench clean
-.PHONY: arm64 test-arm64 deps-cross
+.PHONY: arm64 test-arm64 deps-cross windows test-windows deps-windows
 
 run: build
 	$(BUILD_DIR)/zendrik
@@ -90,6 +92,25 @@ test-arm64: deps-cross
 deps-cross:
 	scripts/install-deps $(CROSS_ARCH)
 
+# The toolkit for Windows is built once into the user's cache by
+# scripts/build-wx-msw, which prints where; the rest in a folder of its own.
+WINDOWS_BUILD_DIR ?= build-windows
+WINDOWS_CMAKE = cmake -S . -B $(WINDOWS_BUILD_DIR) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
+    -DZENDRIK_WX_MSW_PREFIX="$$(scripts/build-wx-msw)" -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(CMAKE_ARGS)
+
+windows: deps-windows
+	@test -f $(WINDOWS_BUILD_DIR)/CMakeCache.txt || $(WINDOWS_CMAKE) -DZENDRIK_BUILD_TESTS=OFF
+	cmake --build $(WINDOWS_BUILD_DIR) -j $(JOBS)
+
+# The tests under Wine, each on an Xvfb with a window manager of its own.
+test-windows: deps-windows
+	$(WINDOWS_CMAKE) -DZENDRIK_BUILD_TESTS=ON
+	cmake --build $(WINDOWS_BUILD_DIR) -j $(JOBS)
+	ctest --test-dir $(WINDOWS_BUILD_DIR) -j $(JOBS) --output-on-failure
+
+deps-windows:
+	scripts/install-deps windows
+
 build: deps-build configure-app
 	cmake --build $(BUILD_DIR) --target zendrik -j $(JOBS)
 
@@ -115,4 +136,4 @@ deps-bench:
 	scripts/install-deps bench
 
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_BUILD_DIR) $(BENCH_DIR) $(CROSS_BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_BUILD_DIR) $(BENCH_DIR) $(CROSS_BUILD_DIR) $(WINDOWS_BUILD_DIR)
