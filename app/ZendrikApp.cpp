@@ -1,5 +1,6 @@
 #include "app/ZendrikApp.h"
 
+#include "app/Translations.h"
 #include "app/WaylandConnectionLoss.h"
 #include "app/XConnectionLoss.h"
 #include "frame/ZendrikFrame.h"
@@ -17,6 +18,8 @@ bool ZendrikApp::OnInit()
     // Nothing here handles update-UI events, yet by default the toolkit
     // sends one to every window whenever it goes idle, after every paint.
     wxUpdateUIEvent::SetUpdateInterval(-1);
+    // Before any caption is looked up.
+    UseUserLanguage();
 
     auto* frame = new ZendrikFrame(nullptr, wxID_ANY);
     frame->Show(true);
