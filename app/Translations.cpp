@@ -30,9 +30,10 @@ wxString LanguageOfLocale(const wxString& locale)
     return locale.BeforeFirst('@').BeforeFirst('.');
 }
 
-// A message catalogue whose tables and strings all lie inside the file: the
-// toolkit reads a table where the header puts it without checking, so a
-// truncated or damaged file must not reach it.
+// A message catalogue whose tables and strings all lie inside the file.
+// Checked here before the toolkit parses it, since how far the toolkit's own
+// parser checks a damaged file is not part of its documented interface, and
+// a truncated file must never be read past its end.
 bool IsWholeCatalogue(const wxScopedCharBuffer& data)
 {
     const auto* bytes = reinterpret_cast<const unsigned char*>(data.data());
