@@ -8,10 +8,11 @@
 #include <wx/translation.h>
 #include <wx/uilocale.h>
 
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
-#include <utility>
+#include <string>
 
 namespace
 {
@@ -34,10 +35,9 @@ wxString LanguageOfLocale(const wxString& locale)
 // Checked here before the toolkit parses it, since how far the toolkit's own
 // parser checks a damaged file is not part of its documented interface, and
 // a truncated file must never be read past its end.
-bool IsWholeCatalogue(const wxScopedCharBuffer& data)
+bool IsWholeCatalogue(const std::string& bytes)
 {
-    const auto* bytes = reinterpret_cast<const unsigned char*>(data.data());
-    const std::uint64_t size = data.length();
+    const std::uint64_t size = bytes.size();
     constexpr std::uint32_t magic = 0x950412de;
     constexpr std::uint64_t headerSize = 28;
     if (size < headerSize)
@@ -48,7 +48,7 @@ bool IsWholeCatalogue(const wxScopedCharBuffer& data)
         std::uint32_t value = 0;
         for (int i = 0; i < 4; ++i)
         {
-            const unsigned char byte = bytes[at + (bigEndian ? i : 3 - i)];
+            const auto byte = static_cast<unsigned char>(bytes[at + (bigEndian ? i : 3 - i)]);
             value = (value << 8) | byte;
         }
         return value;
@@ -85,7 +85,7 @@ bool IsWholeCatalogue(const wxScopedCharBuffer& data)
 class CatalogueLoader : public wxTranslationsLoader
 {
 public:
-    explicit CatalogueLoader(wxArrayString folders) : folders(std::move(folders)) {}
+    explicit CatalogueLoader(const wxArrayString& folders) : folders(folders) {}
 
     wxMsgCatalog* LoadCatalog(const wxString& domain, const wxString& lang) override
     {
@@ -99,17 +99,18 @@ public:
             return nullptr;
         }
         wxFFile file(path, "rb");
-        wxMemoryBuffer bytes;
+        std::string bytes;
         if (!file.IsOpened() || !ReadAll(file, bytes))
         {
             problem = "cannot read " + path;
             return nullptr;
         }
-        const auto data = wxScopedCharBuffer::CreateNonOwned(
-            static_cast<const char*>(bytes.GetData()), bytes.GetDataLen());
-        wxMsgCatalog* catalogue = IsWholeCatalogue(data)
-                                      ? wxMsgCatalog::CreateFromData(data, domain)
-                                      : nullptr;
+        wxMsgCatalog* catalogue = nullptr;
+        if (IsWholeCatalogue(bytes))
+        {
+            catalogue = wxMsgCatalog::CreateFromData(
+                wxScopedCharBuffer::CreateNonOwned(bytes.data(), bytes.size()), domain);
+        }
         if (catalogue == nullptr)
         {
             problem = path + " is not a valid message catalogue";
@@ -144,7 +145,8 @@ public:
         return languages;
     }
 
-    wxString problem;
+    // Why the program's catalogue was refused; empty if it was not.
+    const wxString& Problem() const { return problem; }
 
 private:
     wxString CataloguePath(const wxString& lang) const
@@ -161,14 +163,14 @@ private:
         return wxString();
     }
 
-    static bool ReadAll(wxFFile& file, wxMemoryBuffer& bytes)
+    static bool ReadAll(wxFFile& file, std::string& bytes)
     {
-        char chunk[4096];
+        std::array<char, 4096> chunk{};
         for (;;)
         {
-            const size_t read = file.Read(chunk, sizeof chunk);
-            bytes.AppendData(chunk, read);
-            if (read < sizeof chunk)
+            const size_t read = file.Read(chunk.data(), chunk.size());
+            bytes.append(chunk.data(), read);
+            if (read < chunk.size())
             {
                 return !file.Error();
             }
@@ -176,6 +178,7 @@ private:
     }
 
     wxArrayString folders;
+    wxString problem;
     wxFileTranslationsLoader system;
 };
 
@@ -251,7 +254,7 @@ LoadedTranslations LoadTranslations(const wxArrayString& wanted, const wxArraySt
     translations->AddStdCatalog();
     if (!translations->AddCatalog(programDomain, wxLANGUAGE_ENGLISH_US))
     {
-        loaded = {asWritten, loader->problem};
+        loaded = {asWritten, loader->Problem()};
         translations.reset();
     }
     wxTranslations::Set(translations.release());
@@ -287,6 +290,7 @@ void UseUserLanguage()
     {
         wxString line = "zendrik: " + loaded.problem + "; showing the texts as written";
         line.Replace("\n", " ");
-        std::fprintf(stderr, "%s\n", static_cast<const char*>(line.utf8_str()));
+        line += "\n";
+        std::fputs(line.utf8_str(), stderr);
     }
 }

@@ -32,11 +32,8 @@ for case in "${cases[@]}"; do
 
     app_start
     app_wait_window
-    window_geometry
-    for title in File Help; do
-        wait_for_word "$title" "$WIN_X" "$WIN_Y" "$WIN_W" $((CLIENT_Y - WIN_Y))
-    done
-    wait_for_word Start $((CLIENT_X + BUTTON_X)) $((CLIENT_Y + BUTTON_Y)) "$BUTTON_W" "$BUTTON_H"
+    wait_for_menu_titles File Help
+    wait_for_button_word Start
     [[ $(app_visible_windows) == "$APP_WINDOW" ]] || fail "$name: another window opened beside the main one"
     press_alt_f4
     app_wait_exit

@@ -29,12 +29,8 @@ about_reads() {
 app_start
 app_wait_window
 
-window_geometry
-for title in Datei Hilfe; do
-    wait_for_word "$title" "$WIN_X" "$WIN_Y" "$WIN_W" $((CLIENT_Y - WIN_Y))
-done
-# The button, however wide the German label has made it.
-wait_for_word Starten $((CLIENT_X + BUTTON_X)) $((CLIENT_Y + BUTTON_Y)) $((400 - BUTTON_X)) "$BUTTON_H"
+wait_for_menu_titles Datei Hilfe
+wait_for_button_word Starten
 echo "ok: the menu bar reads Datei and Hilfe, the button Starten"
 
 open_menu Datei Beenden

@@ -371,6 +371,23 @@ wait_for_word() {
     poll 20 word_found "$@" || fail "'$1' did not appear on the screen"
 }
 
+# Waits until the menu bar shows each of the given words.
+wait_for_menu_titles() {
+    local title
+    window_geometry
+    for title in "$@"; do
+        wait_for_word "$title" "$WIN_X" "$WIN_Y" "$WIN_W" $((CLIENT_Y - WIN_Y))
+    done
+}
+
+# Waits until the Start button shows the given word, read up to the window's
+# edge: a longer caption widens the button to the right.
+wait_for_button_word() {
+    window_geometry
+    wait_for_word "$1" $((CLIENT_X + BUTTON_X)) $((CLIENT_Y + BUTTON_Y)) \
+        $((WIN_X + WIN_W - CLIENT_X - BUTTON_X)) "$BUTTON_H"
+}
+
 # The menu that has dropped down, a window of its own; sets MENU_WINDOW.
 # On Wayland a menu is a popup that the compositor does not list: found by
 # its item (MENU_ITEM), read where open_menu expects its first row

@@ -81,9 +81,8 @@ run_in_german() {
     local OCR_LANGS=deu+eng
     app_start
     app_wait_window
-    window_geometry
-    wait_for_word Datei "$WIN_X" "$WIN_Y" "$WIN_W" $((CLIENT_Y - WIN_Y))
-    wait_for_word Starten $((CLIENT_X + BUTTON_X)) $((CLIENT_Y + BUTTON_Y)) $((400 - BUTTON_X)) "$BUTTON_H"
+    wait_for_menu_titles Datei
+    wait_for_button_word Starten
     APP_ENV=()
     app_request_close
     app_wait_exit 10

@@ -14,6 +14,7 @@
 #include <wx/translation.h>
 #include <wx/utils.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -31,10 +32,7 @@ using testsupport::FindChild;
 wxArrayString Strings(const std::vector<const char*>& items)
 {
     wxArrayString strings;
-    for (const char* item : items)
-    {
-        strings.push_back(item);
-    }
+    std::copy(items.begin(), items.end(), std::back_inserter(strings));
     return strings;
 }
 
@@ -53,6 +51,7 @@ wxArrayString ShippedFolders()
 
 struct EnvironmentCase
 {
+    // cppcheck-suppress unusedStructMember ; read through GetParam(), which it misses
     const char* name;
     std::map<std::string, std::string> variables;
     const char* expected; // the languages, comma-separated
@@ -100,6 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct ChoiceCase
 {
+    // cppcheck-suppress unusedStructMember ; read through GetParam(), which it misses
     const char* name;
     std::vector<const char*> wanted;
     const char* expected;
@@ -196,10 +196,12 @@ public:
 
 struct BrokenCase
 {
+    // cppcheck-suppress unusedStructMember ; read through GetParam(), which it misses
     const char* name;
     // What stands where the catalogue should be.
     std::function<void(const CatalogueFixture&, const std::string& shipped)> make;
     // Whether the user is told: a catalogue that is there but unusable.
+    // cppcheck-suppress unusedStructMember ; read through GetParam(), which it misses
     bool told;
 };
 
