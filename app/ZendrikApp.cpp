@@ -1,6 +1,7 @@
 #include "app/ZendrikApp.h"
 
 #include "app/Platform.h"
+#include "app/Translations.h"
 #include "frame/ZendrikFrame.h"
 
 #include <wx/event.h>
@@ -15,6 +16,8 @@ bool ZendrikApp::OnInit()
     // Nothing here handles update-UI events, yet by default the toolkit
     // sends one to every window whenever it goes idle, after every paint.
     wxUpdateUIEvent::SetUpdateInterval(-1);
+    // Before any caption is looked up.
+    UseUserLanguage();
 
     auto* frame = new ZendrikFrame(nullptr, wxID_ANY);
     frame->Show(true);

@@ -51,6 +51,10 @@ BUTTON_Y=304
 BUTTON_W=85
 BUTTON_H=34
 STATUS_BAR_H=22
+# The About box's title, as the program's language has it.
+ABOUT_TITLE=${ABOUT_TITLE:-Welcome to...}
+# The languages OCR reads the screen in (tesseract's names, such as deu+eng).
+OCR_LANGS=${OCR_LANGS:-eng}
 
 e2e_cleanup() {
     if [[ -n $APP_PID ]] && kill -0 "$APP_PID" 2>/dev/null; then
@@ -342,7 +346,7 @@ screen_text() {
     local shot=$E2E_TMP/text.png
     grab_screen "$@" "$shot"
     ocr_prepare "$shot"
-    tesseract "$shot.ocr.png" - --psm 6 2>/dev/null | tr -s ' \n' ' ' | sed 's/^ //; s/ $//'
+    tesseract "$shot.ocr.png" - -l "$OCR_LANGS" --psm 6 2>/dev/null | tr -s ' \n' ' ' | sed 's/^ //; s/ $//'
 }
 
 # Centre of a word shown in a region of the screen, printed as "X Y" in
@@ -352,7 +356,7 @@ screen_word() {
     grab_screen "$x" "$y" "$4" "$5" "$shot"
     ocr_prepare "$shot"
     # Read as one block: the sparse-text mode misses a dropped-down menu.
-    tesseract "$shot.ocr.png" - --psm 6 tsv 2>/dev/null | awk -F'\t' -v word="$word" -v x="$x" -v y="$y" '
+    tesseract "$shot.ocr.png" - -l "$OCR_LANGS" --psm 6 tsv 2>/dev/null | awk -F'\t' -v word="$word" -v x="$x" -v y="$y" '
         $12 == word { printf "%d %d\n", x + ($7 + $9 / 2) / 3, y + ($8 + $10 / 2) / 3; exit }'
 }
 
@@ -365,6 +369,23 @@ word_found() {
 wait_for_word() {
     WORD_X=
     poll 20 word_found "$@" || fail "'$1' did not appear on the screen"
+}
+
+# Waits until the menu bar shows each of the given words.
+wait_for_menu_titles() {
+    local title
+    window_geometry
+    for title in "$@"; do
+        wait_for_word "$title" "$WIN_X" "$WIN_Y" "$WIN_W" $((CLIENT_Y - WIN_Y))
+    done
+}
+
+# Waits until the Start button shows the given word, read up to the window's
+# edge: a longer caption widens the button to the right.
+wait_for_button_word() {
+    window_geometry
+    wait_for_word "$1" $((CLIENT_X + BUTTON_X)) $((CLIENT_Y + BUTTON_Y)) \
+        $((WIN_X + WIN_W - CLIENT_X - BUTTON_X)) "$BUTTON_H"
 }
 
 # The menu that has dropped down, a window of its own; sets MENU_WINDOW.
@@ -493,19 +514,22 @@ wait_for_status() {
     poll 20 status_reads "$1" || fail "status bar shows '$STATUS_SEEN', expected '$1'"
 }
 
-# The About box, found by its title; sets ABOUT_WINDOW.
+# The About box, found by its title (ABOUT_TITLE); sets ABOUT_WINDOW.
 about_found() {
     if on_wayland; then
         ABOUT_WINDOW=$(swaymsg -t get_tree | jq -r --argjson pid "$APP_PID" \
-            '.. | objects | select(.pid? == $pid and .visible == true and .name == "Welcome to...") | .id' | head -n 1)
+            --arg title "$ABOUT_TITLE" \
+            '.. | objects | select(.pid? == $pid and .visible == true and .name == $title) | .id' | head -n 1)
         [[ -n $ABOUT_WINDOW ]]
         return
     fi
-    ABOUT_WINDOW=$(xdotool search --onlyvisible --name '^Welcome to\.\.\.$' 2>/dev/null | head -n 1 || true)
+    local pattern
+    pattern=$(sed 's/[][\.*^$+?(){}|]/\\&/g' <<<"$ABOUT_TITLE")
+    ABOUT_WINDOW=$(xdotool search --onlyvisible --name "^$pattern\$" 2>/dev/null | head -n 1 || true)
     [[ -n $ABOUT_WINDOW ]]
 }
 wait_for_about() {
-    poll 20 about_found || fail "no window titled 'Welcome to...' appeared"
+    poll 20 about_found || fail "no window titled '$ABOUT_TITLE' appeared"
 }
 about_gone() {
     ! about_found

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # CPack builds the Debian package from the install rules: it holds exactly
-# the program's files under /usr, its control fields are set and Depends comes
-# from the binary (so it names the toolkit's run-time library), the binary
-# unpacked from it starts, and lintian finds neither error nor warning.
+# the program's files under /usr with every language's catalogue and the
+# translated desktop entry, its control fields are set, Depends comes from
+# the binary (so it names the toolkit's run-time library) and it recommends
+# the toolkit's catalogues, the binary unpacked from it starts, in German
+# too, and lintian finds neither error nor warning.
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 : "${BUILD_DIR:?}" "${CPACK:?}" "${ZENDRIK_VERSION:?}"
 
@@ -35,9 +37,14 @@ outside=$(awk '{print $6}' "$E2E_TMP/contents" | grep -v -e '^\./$' -e '^\./usr/
 [[ -z $outside ]] || fail "the package holds paths outside /usr: $outside"
 dpkg-deb -x "$deb" "$E2E_TMP/unpacked"
 check_file_list "$E2E_TMP/unpacked/usr"
+check_catalogues "$E2E_TMP/unpacked/usr"
+check_translated_entry "$E2E_TMP/unpacked/usr/share/applications/io.github.zendrik.Zendrik.desktop"
+recommends=$(field Recommends)
+[[ $recommends == wx3.2-i18n ]] || fail "Recommends is '$recommends', expected the toolkit's catalogues, wx3.2-i18n"
 
 run_installed "$E2E_TMP/unpacked/usr/bin/zendrik" \
     "$E2E_TMP/unpacked/usr/share/applications/io.github.zendrik.Zendrik.desktop"
+run_in_german "$E2E_TMP/unpacked/usr/bin/zendrik"
 
 # lintian refuses nothing here, but says it would rather not run as root.
 lintian --fail-on error,warning --tag-display-limit 0 "$deb" >"$E2E_TMP/lintian.log" 2>&1 \

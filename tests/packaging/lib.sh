@@ -46,3 +46,45 @@ run_installed() {
     app_wait_exit 10
     [[ $APP_STATUS == 0 ]] || fail "$binary ended with status $APP_STATUS, expected 0"
 }
+
+# The shipped languages, from po/LINGUAS.
+: "${LINGUAS:?path of po/LINGUAS}"
+mapfile -t LANGUAGES < <(grep -v '^#' "$LINGUAS")
+
+# Every language's catalogue is installed under the prefix and holds the
+# translation of the button's caption.
+check_catalogues() {
+    local prefix=$1 language mo
+    for language in "${LANGUAGES[@]}"; do
+        mo=$prefix/share/locale/$language/LC_MESSAGES/zendrik.mo
+        [[ -f $mo ]] || fail "no catalogue for $language at $mo"
+        msgunfmt "$mo" 2>/dev/null | grep -qx 'msgid "Start"' || fail "$mo does not translate Start"
+    done
+}
+
+# The desktop entry under the prefix names and describes the program in
+# every shipped language.
+check_translated_entry() {
+    local entry=$1 language key
+    for language in "${LANGUAGES[@]}"; do
+        for key in Name Comment; do
+            grep -q "^$key\[$language\]=." "$entry" || fail "$(basename "$entry") has no $key[$language]"
+        done
+    done
+}
+
+# Starts the given binary on a German desktop and reads its German captions
+# from the screen: it finds the catalogue installed beside it. Then closes it.
+run_in_german() {
+    ZENDRIK=$1
+    APP_ENV=(LANGUAGE=de LANG=C.UTF-8)
+    local OCR_LANGS=deu+eng
+    app_start
+    app_wait_window
+    wait_for_menu_titles Datei
+    wait_for_button_word Starten
+    APP_ENV=()
+    app_request_close
+    app_wait_exit 10
+    [[ $APP_STATUS == 0 ]] || fail "$1 in German ended with status $APP_STATUS, expected 0"
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <wx/arrstr.h>
+#include <wx/string.h>
+
+#include <functional>
+
+// The program's message catalogues: one per language, named after the
+// program (LL/LC_MESSAGES/zendrik.mo), in folders found relative to the
+// executable, loaded before the main window is built. Every caption then
+// comes from the catalogue of the user's language, and the text as written
+// (English) wherever there is none.
+
+// The languages the user asked for, most wanted first, as gettext and so
+// every GTK program reads them from the environment: the colon-separated
+// LANGUAGE list, unless the locale (LC_ALL, else LC_MESSAGES, else LANG) is
+// C or POSIX, in which case the text as written is wanted; then the locale's
+// own language. Codeset and modifier are left off ("de_DE.UTF-8" gives
+// "de_DE"). `variable` returns an unset variable as empty.
+wxArrayString LanguagesFromEnvironment(const std::function<wxString(const char* name)>& variable);
+
+// The catalogue language to use: the first wanted language, or else its base
+// language ("pt" for "pt_BR"), for which there is a catalogue. English (the
+// text as written) where it comes first or where none has a catalogue: "en".
+wxString ChooseLanguage(const wxArrayString& wanted, const wxArrayString& available);
+
+// What loading found.
+struct LoadedTranslations
+{
+    // The language now shown: a catalogue's, or "en" for the text as written.
+    wxString language;
+    // Empty, or one line saying why a catalogue that exists was not used.
+    wxString problem;
+};
+
+// Installs the toolkit's translations for the first wanted language that has
+// a catalogue of the program's in one of the folders, with that catalogue
+// first in the lookup and the toolkit's own one (where the system has it)
+// behind it. A catalogue that cannot be read or is not a valid one leaves
+// the text as written everywhere and says so in `problem`; nothing is logged
+// and no box is shown.
+LoadedTranslations LoadTranslations(const wxArrayString& wanted, const wxArrayString& folders);
+
+// The folders that may hold the program's catalogues, for the executable at
+// this path: "locale" beside it (the build tree, and a Windows install, which
+// keeps everything beside the .exe), then "../share/locale" (an install
+// under a prefix, and the unpacked Debian package).
+wxArrayString CatalogueFolders(const wxString& executable);
+
+// The user's languages, most wanted first, as the platform gives them
+// (app/gtk/UserLanguages.cpp, app/msw/UserLanguages.cpp).
+wxArrayString UserLanguages();
+
+// The start-up step: the user's languages, the folders beside the running
+// executable, and a problem, if any, as one line on stderr.
+void UseUserLanguage();

@@ -1,0 +1,475 @@
+#include "app/Translations.h"
+
+#include "frame/WindowIds.h"
+#include "frame/ZendrikFrame.h"
+#include "support/Printers.h"
+#include "support/ShownFrame.h"
+#include "support/Yield.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/button.h>
+#include <wx/menu.h>
+#include <wx/statusbr.h>
+#include <wx/translation.h>
+#include <wx/utils.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+namespace fs = std::filesystem;
+using testsupport::FindChild;
+
+wxArrayString Strings(const std::vector<const char*>& items)
+{
+    wxArrayString strings;
+    std::copy(items.begin(), items.end(), std::back_inserter(strings));
+    return strings;
+}
+
+std::string Joined(const wxArrayString& strings)
+{
+    return wxJoin(strings, ',', '\0').utf8_string();
+}
+
+// The shipped catalogues, as the build compiled them.
+wxArrayString ShippedFolders()
+{
+    return Strings({ZENDRIK_LOCALE_DIR});
+}
+
+// --- Which language the user asked for -----------------------------------
+
+struct EnvironmentCase
+{
+    // cppcheck-suppress unusedStructMember ; read through GetParam(), which it misses
+    const char* name;
+    std::map<std::string, std::string> variables;
+    const char* expected; // the languages, comma-separated
+};
+
+class LanguagesFromEnvironmentTest : public testing::TestWithParam<EnvironmentCase>
+{
+};
+
+TEST_P(LanguagesFromEnvironmentTest, AsGettextReadsThem)
+{
+    const EnvironmentCase& c = GetParam();
+    const wxArrayString languages = LanguagesFromEnvironment([&](const char* name) {
+        const auto found = c.variables.find(name);
+        return found == c.variables.end() ? wxString() : wxString::FromUTF8(found->second);
+    });
+    EXPECT_EQ(Joined(languages), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LanguagesFromEnvironmentTest,
+    testing::Values(
+        EnvironmentCase{"NothingSet", {}, ""},
+        EnvironmentCase{"Lang", {{"LANG", "de_DE.UTF-8"}}, "de_DE"},
+        EnvironmentCase{"ModifierLeftOff", {{"LANG", "ca_ES.UTF-8@valencia"}}, "ca_ES"},
+        EnvironmentCase{"LcMessagesBeforeLang",
+                        {{"LANG", "de_DE.UTF-8"}, {"LC_MESSAGES", "fr_FR.UTF-8"}},
+                        "fr_FR"},
+        EnvironmentCase{
+            "LcAllBeforeBoth",
+            {{"LANG", "de_DE.UTF-8"}, {"LC_MESSAGES", "fr_FR.UTF-8"}, {"LC_ALL", "ja_JP.UTF-8"}},
+            "ja_JP"},
+        EnvironmentCase{"LanguageListFirst",
+                        {{"LANGUAGE", "pt_BR:es::fr"}, {"LANG", "de_DE.UTF-8"}},
+                        "pt_BR,es,fr"},
+        EnvironmentCase{"LanguageOverCUtf8", {{"LANGUAGE", "de"}, {"LC_ALL", "C.UTF-8"}}, "de"},
+        EnvironmentCase{"CUtf8Alone", {{"LANG", "C.UTF-8"}}, ""},
+        // In the C locale gettext shows the text as written, whatever LANGUAGE says.
+        EnvironmentCase{"LanguageIgnoredUnderC", {{"LANGUAGE", "de"}, {"LANG", "C"}}, ""},
+        EnvironmentCase{"LanguageIgnoredUnderPosix", {{"LANGUAGE", "de"}, {"LC_ALL", "POSIX"}}, ""},
+        EnvironmentCase{"LanguageIgnoredWithNoLocale", {{"LANGUAGE", "de"}}, ""}),
+    [](const testing::TestParamInfo<EnvironmentCase>& info) {
+        return std::string(info.param.name);
+    });
+
+struct ChoiceCase
+{
+    // cppcheck-suppress unusedStructMember ; read through GetParam(), which it misses
+    const char* name;
+    std::vector<const char*> wanted;
+    const char* expected;
+};
+
+class ChooseLanguageTest : public testing::TestWithParam<ChoiceCase>
+{
+};
+
+TEST_P(ChooseLanguageTest, FirstWantedWithACatalogue)
+{
+    const ChoiceCase& c = GetParam();
+    const wxArrayString available = Strings({"de", "fr", "pt_BR", "zh_CN"});
+    EXPECT_EQ(ChooseLanguage(Strings(c.wanted), available), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ChooseLanguageTest,
+    testing::Values(ChoiceCase{"Exact", {"pt_BR"}, "pt_BR"},
+                    ChoiceCase{"BaseLanguage", {"de_AT"}, "de"},
+                    ChoiceCase{"NextWhenFirstHasNone", {"xx", "fr"}, "fr"},
+                    ChoiceCase{"NoneHasOne", {"xx", "ko_KR"}, "en"},
+                    ChoiceCase{"NothingWanted", {}, "en"},
+                    // English comes first: the text as written, not a later language.
+                    ChoiceCase{"EnglishFirst", {"en_GB", "de"}, "en"},
+                    // Another country's variant is not the one shipped.
+                    ChoiceCase{"OtherVariant", {"zh_TW", "pt_PT"}, "en"}),
+    [](const testing::TestParamInfo<ChoiceCase>& info) { return std::string(info.param.name); });
+
+TEST(CatalogueFolders, BesideTheProgramThenUnderItsPrefix)
+{
+    EXPECT_EQ(Joined(CatalogueFolders("/usr/bin/zendrik")), "/usr/bin/locale,/usr/share/locale");
+    EXPECT_EQ(Joined(CatalogueFolders("/home/u/zendrik/build/zendrik")),
+              "/home/u/zendrik/build/locale,/home/u/zendrik/share/locale");
+}
+
+// --- Loading --------------------------------------------------------------
+
+// Every test here leaves the toolkit without translations, as it found it.
+class LoadTranslationsTest : public testing::Test
+{
+protected:
+    void TearDown() override { wxTranslations::Set(nullptr); }
+};
+
+TEST_F(LoadTranslationsTest, UnknownLanguageLeavesTheTextAsWritten)
+{
+    const LoadedTranslations loaded = LoadTranslations(Strings({"xx_YY"}), ShippedFolders());
+    EXPECT_EQ(loaded.language, "en");
+    EXPECT_EQ(loaded.problem, "");
+    EXPECT_EQ(wxTranslations::Get(), nullptr);
+    EXPECT_EQ(wxGetTranslation("Start"), "Start");
+}
+
+// A folder of catalogues of the test's own, removed again afterwards.
+class CatalogueFixture : public LoadTranslationsTest
+{
+public:
+    void SetUp() override
+    {
+        root = fs::temp_directory_path()
+               / ("zendrik-catalogues-" + std::to_string(wxGetProcessId()) + "-"
+                  + testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(root);
+        fs::create_directories(root / "de" / "LC_MESSAGES");
+    }
+    void TearDown() override
+    {
+        LoadTranslationsTest::TearDown();
+        fs::remove_all(root);
+    }
+
+    fs::path Catalogue() const { return root / "de" / "LC_MESSAGES" / "zendrik.mo"; }
+
+    static std::string ShippedGerman()
+    {
+        std::ifstream in(std::string(ZENDRIK_LOCALE_DIR) + "/de/LC_MESSAGES/zendrik.mo",
+                         std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+    void Write(const std::string& bytes) const
+    {
+        std::ofstream(Catalogue(), std::ios::binary) << bytes;
+    }
+
+    LoadedTranslations Load() const
+    {
+        return LoadTranslations(Strings({"de"}), Strings({root.c_str()}));
+    }
+
+    fs::path root;
+};
+
+struct BrokenCase
+{
+    // cppcheck-suppress unusedStructMember ; read through GetParam(), which it misses
+    const char* name;
+    // What stands where the catalogue should be.
+    std::function<void(const CatalogueFixture&, const std::string& shipped)> make;
+    // Whether the user is told: a catalogue that is there but unusable.
+    // cppcheck-suppress unusedStructMember ; read through GetParam(), which it misses
+    bool told;
+};
+
+class BrokenCatalogueTest : public CatalogueFixture, public testing::WithParamInterface<BrokenCase>
+{
+};
+
+TEST_P(BrokenCatalogueTest, GivesTheTextAsWrittenAndAtMostOneLine)
+{
+    const std::string shipped = ShippedGerman();
+    ASSERT_GT(shipped.size(), 100u) << "no shipped German catalogue to break";
+    GetParam().make(*this, shipped);
+
+    const LoadedTranslations loaded = Load();
+    EXPECT_EQ(loaded.language, "en");
+    EXPECT_EQ(wxTranslations::Get(), nullptr);
+    EXPECT_EQ(wxGetTranslation("Start"), "Start");
+    if (GetParam().told)
+    {
+        EXPECT_NE(loaded.problem.Find(Catalogue().string()), wxNOT_FOUND) << loaded.problem;
+        EXPECT_EQ(loaded.problem.Find('\n'), wxNOT_FOUND) << loaded.problem;
+    }
+    else
+    {
+        EXPECT_EQ(loaded.problem, "");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BrokenCatalogueTest,
+    testing::Values(BrokenCase{"Empty",
+                               [](const CatalogueFixture& f, const std::string&) { f.Write(""); },
+                               true},
+                    BrokenCase{"NotACatalogue",
+                               [](const CatalogueFixture& f, const std::string&) {
+                                   f.Write("msgid \"Start\"\nmsgstr \"Starten\"\n");
+                               },
+                               true},
+                    // Cut inside its tables, and just after its header, whose offsets
+                    // then point past the end.
+                    BrokenCase{"TruncatedInTheTables",
+                               [](const CatalogueFixture& f, const std::string& shipped) {
+                                   f.Write(shipped.substr(0, 60));
+                               },
+                               true},
+                    BrokenCase{"TruncatedAfterTheHeader",
+                               [](const CatalogueFixture& f, const std::string& shipped) {
+                                   f.Write(shipped.substr(0, 28));
+                               },
+                               true},
+                    BrokenCase{"TruncatedInTheStrings",
+                               [](const CatalogueFixture& f, const std::string& shipped) {
+                                   f.Write(shipped.substr(0, shipped.size() - 10));
+                               },
+                               true},
+                    BrokenCase{"FolderInItsPlace",
+                               [](const CatalogueFixture& f, const std::string&) {
+                                   fs::create_directory(f.Catalogue());
+                               },
+                               false},
+                    BrokenCase{"LanguageFolderIsAFile",
+                               [](const CatalogueFixture& f, const std::string&) {
+                                   fs::remove_all(f.root / "de" / "LC_MESSAGES");
+                                   std::ofstream(f.root / "de" / "LC_MESSAGES") << "not a folder";
+                               },
+                               false}),
+    [](const testing::TestParamInfo<BrokenCase>& info) { return std::string(info.param.name); });
+
+TEST_F(CatalogueFixture, TheWholeCatalogueLoads)
+{
+    // The fixture itself: the shipped file copied in loads.
+    Write(ShippedGerman());
+    const LoadedTranslations loaded = Load();
+    EXPECT_EQ(loaded.language, "de");
+    EXPECT_EQ(loaded.problem, "");
+    EXPECT_EQ(wxGetTranslation("Start"), "Starten");
+}
+
+// A message catalogue as msgfmt writes one (little-endian, no hash table),
+// with its header entry first: entries sorted by their original text.
+std::string MessageCatalogue(std::map<std::string, std::string> entries)
+{
+    entries[""] = "Content-Type: text/plain; charset=UTF-8\n";
+    std::string tables, strings;
+    const auto n = static_cast<std::uint32_t>(entries.size());
+    const std::uint32_t stringsAt = 28 + 16 * n;
+    auto word = [](std::string& out, std::uint32_t value) {
+        for (int i = 0; i < 4; ++i)
+        {
+            out.push_back(static_cast<char>((value >> (8 * i)) & 0xff));
+        }
+    };
+    std::string originals, translations;
+    for (const bool original : {true, false})
+    {
+        for (const auto& [from, to] : entries)
+        {
+            const std::string& text = original ? from : to;
+            std::string& table = original ? originals : translations;
+            word(table, static_cast<std::uint32_t>(text.size()));
+            word(table, static_cast<std::uint32_t>(stringsAt + strings.size()));
+            strings += text;
+            strings.push_back('\0');
+        }
+    }
+    std::string bytes;
+    for (const std::uint32_t value : {0x950412deu, 0u, n, 28u, 28 + 8 * n, 0u, stringsAt})
+    {
+        word(bytes, value);
+    }
+    return bytes + originals + translations + strings;
+}
+
+TEST_F(CatalogueFixture, ProgramsCatalogueComesBeforeTheToolkits)
+{
+    Write(MessageCatalogue({{"Help", "Unsere Hilfe"}}));
+    ASSERT_EQ(Load().language, "de");
+    wxTranslations* translations = wxTranslations::Get();
+    ASSERT_NE(translations, nullptr);
+    // Debian's wx3.2-i18n, which the tests install, has "Help" too.
+    ASSERT_TRUE(translations->IsLoaded("wxstd-3.2"));
+    const wxString* toolkits = translations->GetTranslatedString("Help", "wxstd-3.2");
+    ASSERT_NE(toolkits, nullptr);
+    EXPECT_EQ(*toolkits, "Hilfe");
+    EXPECT_EQ(wxGetTranslation("Help"), "Unsere Hilfe");
+}
+
+// --- Every shipped language, as the window shows it -----------------------
+
+struct Captions
+{
+    wxString button, file, help, quit, quitHelp, about, aboutHelp, aboutTitle;
+};
+
+// The English texts, as the user sees them without a catalogue.
+const Captions english{"Start",
+                       "&File",
+                       "Help",
+                       "Quit\tAlt-F4",
+                       "Quit the application",
+                       "About\tF1",
+                       "Show info about this application",
+                       "Welcome to..."};
+
+int Mnemonics(const wxString& label)
+{
+    int count = 0;
+    for (size_t i = 0; i < label.length(); ++i)
+    {
+        if (label[i] == '&')
+        {
+            // "&&" is a literal ampersand.
+            if (i + 1 < label.length() && label[i + 1] == '&')
+            {
+                ++i;
+                continue;
+            }
+            ++count;
+        }
+    }
+    return count;
+}
+
+class ShippedLanguageTest : public testing::TestWithParam<const char*>
+{
+protected:
+    void SetUp() override
+    {
+        loaded = LoadTranslations(Strings({GetParam()}), ShippedFolders());
+        frame = new ZendrikFrame(nullptr, wxID_ANY);
+        frame->Show();
+    }
+    void TearDown() override
+    {
+        EXPECT_TRUE(testsupport::DestroyAndWait(frame));
+        wxTranslations::Set(nullptr);
+    }
+
+    Captions Shown() const
+    {
+        wxMenuBar* bar = frame->GetMenuBar();
+        const wxMenuItem* quit = bar->FindItem(ID_QUIT);
+        const wxMenuItem* about = bar->FindItem(ID_ABOUT);
+        return {FindChild<wxButton>(frame, "ID_BUTTON1")->GetLabel(),
+                bar->GetMenuLabel(0),
+                bar->GetMenuLabel(1),
+                quit->GetItemLabel(),
+                quit->GetHelp(),
+                about->GetItemLabel(),
+                about->GetHelp(),
+                wxGetTranslation("Welcome to...")};
+    }
+
+    LoadedTranslations loaded;
+    ZendrikFrame* frame = nullptr;
+};
+
+TEST_P(ShippedLanguageTest, LoadsWithoutAProblem)
+{
+    EXPECT_EQ(loaded.language, GetParam());
+    EXPECT_EQ(loaded.problem, "");
+}
+
+TEST_P(ShippedLanguageTest, EveryCaptionTranslatedKeepingKeys)
+{
+    const Captions shown = Shown();
+    const std::vector<std::pair<wxString, wxString>> pairs = {
+        {shown.button, english.button},       {shown.file, english.file},
+        {shown.help, english.help},           {shown.quit, english.quit},
+        {shown.quitHelp, english.quitHelp},   {shown.about, english.about},
+        {shown.aboutHelp, english.aboutHelp}, {shown.aboutTitle, english.aboutTitle}};
+    ASSERT_NE(wxTranslations::Get(), nullptr);
+    for (const auto& [seen, original] : pairs)
+    {
+        // Found in the language's own catalogue (Italian's File is "File").
+        const wxString* translated = wxTranslations::Get()->GetTranslatedString(original,
+                                                                                "zendrik");
+        ASSERT_NE(translated, nullptr) << original;
+        EXPECT_FALSE(translated->empty()) << original;
+        EXPECT_EQ(seen, *translated);
+    }
+    EXPECT_TRUE(shown.quit.EndsWith("\tAlt-F4")) << shown.quit;
+    EXPECT_TRUE(shown.about.EndsWith("\tF1")) << shown.about;
+    EXPECT_FALSE(shown.quit.BeforeFirst('\t').empty());
+    EXPECT_FALSE(shown.about.BeforeFirst('\t').empty());
+    // File has its one mnemonic, as written; Help has none, as written.
+    EXPECT_EQ(Mnemonics(shown.file), 1) << shown.file;
+    EXPECT_EQ(Mnemonics(shown.help), 0) << shown.help;
+    // Never translated.
+    EXPECT_EQ(frame->GetTitle(), "");
+    EXPECT_EQ(frame->GetName(), "id");
+}
+
+TEST_P(ShippedLanguageTest, ButtonGrowsToTheRightInsideTheWindow)
+{
+    const wxRect button = FindChild<wxButton>(frame, "ID_BUTTON1")->GetRect();
+    EXPECT_EQ(button.GetPosition(), wxPoint(264, 304));
+    EXPECT_LE(button.GetRight(), frame->GetClientSize().x - 1) << testing::PrintToString(button);
+    EXPECT_LE(button.GetBottom(), frame->GetClientSize().y - 1) << testing::PrintToString(button);
+}
+
+TEST_P(ShippedLanguageTest, HelpTextsFitTheStatusBar)
+{
+    wxStatusBar* bar = frame->GetStatusBar();
+    wxRect field;
+    ASSERT_TRUE(bar->GetFieldRect(0, field));
+    for (const wxString& help : {Shown().quitHelp, Shown().aboutHelp})
+    {
+        EXPECT_LE(bar->GetTextExtent(help).x, field.width) << help;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ShippedLanguageTest,
+                         testing::Values("de", "es", "fr", "it", "ja", "pl", "pt_BR", "ru",
+                                         "zh_CN"));
+
+TEST_F(LoadTranslationsTest, GermanAsTheUserReadsIt)
+{
+    ASSERT_EQ(LoadTranslations(Strings({"de_DE"}), ShippedFolders()).language, "de");
+    EXPECT_EQ(wxGetTranslation("Start"), "Starten");
+    EXPECT_EQ(wxGetTranslation("&File"), "&Datei");
+    EXPECT_EQ(wxGetTranslation("Help"), "Hilfe");
+    EXPECT_EQ(wxGetTranslation("Quit\tAlt-F4"), "Beenden\tAlt-F4");
+    EXPECT_EQ(wxGetTranslation("Quit the application"), "Das Programm beenden");
+    EXPECT_EQ(wxGetTranslation("About\tF1"), wxString::FromUTF8("Über\tF1"));
+    EXPECT_EQ(wxGetTranslation("Show info about this application"),
+              wxString::FromUTF8("Informationen über dieses Programm anzeigen"));
+    EXPECT_EQ(wxGetTranslation("Welcome to..."), "Willkommen bei...");
+}
+
+} // namespace
