@@ -70,7 +70,13 @@ void DescribeAnimationToScreenReaders(wxWindow& window, const wxString& name,
 
 bool InsideAssistiveToolAction()
 {
-    return false;
+    // An assistive tool acts on the menus and controls from its own process,
+    // itself or through the system's proxy objects for them, by window
+    // messages. A command that arrives in a message sent from another
+    // thread, not yet replied to, keeps the sender waiting until it returns.
+    // The user's clicks and keys arrive as posted input, and the commands
+    // they give are sent within the program's own thread.
+    return (InSendMessageEx(nullptr) & (ISMEX_SEND | ISMEX_REPLIED)) == ISMEX_SEND;
 }
 
 MessageBoxesNamedByCaption::MessageBoxesNamedByCaption() = default;

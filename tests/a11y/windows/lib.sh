@@ -45,16 +45,18 @@ app_start() {
     APP_PID=$!
 }
 
-app_window() {
-    xdotool search --classname zendrik.exe 2>/dev/null | head -n 1
+# True once one of the program's windows has the keyboard focus (the window
+# manager gives it to each new window; the X class is the .exe's name).
+app_focused() {
+    local active
+    active=$(xdotool getactivewindow 2>/dev/null) || return 1
+    xdotool search --classname zendrik.exe 2>/dev/null | grep -qx "$active"
 }
 
-# Real key presses, to the program's main window.
+# Real key presses, to the program's window that has the focus (the main
+# window, or the box in front of it).
 press_keys() {
-    local window
-    window=$(app_window)
-    [[ -n $window ]] || fail "no window to press $* in"
-    xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
+    poll 20 app_focused || fail "none of the program's windows has the focus for $*"
     xdotool key --clearmodifiers "$@"
 }
 
