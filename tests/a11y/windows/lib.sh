@@ -5,8 +5,8 @@
 # process, as a screen reader does. Sourced by the scripts here.
 set -euo pipefail
 
-: "${ZENDRIK:?the program's .exe}"
-: "${MSAA_CLIENT:?the MSAA client's .exe}"
+: "${ZENDRIK:?zendrik.exe, the program under test}"
+: "${MSAA_CLIENT:?msaa-client.exe, our MSAA client}"
 : "${WINEPREFIX:?run under wine-exec}"
 
 APP_PID=
