@@ -19,16 +19,17 @@
 // A tree line reads
 //   [role] 'name' description='...' action='...' shortcut='...'
 // with each part that the object has none of left out, and <not implemented>
-// or <error 0x...> for what it could not answer. Where an object answers
-// nothing about its children, the line says so. Exit status 0 once done, 1
-// when nothing was found in time, 2 on a usage error.
+// or <error 0x...> for what it could not answer; children are indented by
+// two more spaces. A window's object holds its title bar, menu bar and client
+// area; where it holds nothing, its client area is printed in its place, with
+// " window=" and the window object's answer at the end of the line. Exit
+// status 0 once done, 1 when nothing was found in time, 2 on a usage error.
 
 #include <windows.h>
 
 #include <fcntl.h>
 #include <io.h>
 #include <oleacc.h>
-#include <psapi.h>
 
 #include <chrono>
 #include <cstdio>

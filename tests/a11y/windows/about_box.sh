@@ -26,9 +26,7 @@ check_role_and_action "the OK button" "$ok" "push button" "Press"
 
 # The box is read from outside while it is open: so the program still
 # answers while the box's modal loop runs, and the box still goes.
-press_keys Return
-poll 20 bash -c '[[ -z $(xdotool search --name "^Welcome to\.\.\.$" 2>/dev/null) ]]' \
-    || fail "Return did not dismiss the box"
+dismiss_about_box
 tree=$(read_tree) || fail "the main window went with the box"
 [[ -z $(window_named "$tree" "$caption") ]] || fail "the box is still in the tree"
 echo "ok: Return dismissed the box, which left the tree"

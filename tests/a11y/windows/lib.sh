@@ -9,6 +9,7 @@ set -euo pipefail
 : "${MSAA_CLIENT:?msaa-client.exe, our MSAA client}"
 : "${WINEPREFIX:?run under wine-exec}"
 
+APP_EXE=$ZENDRIK
 APP_PID=
 APP_STATUS=
 TMP_DIR=$(mktemp -d "${TMPDIR:-/tmp}/a11y-windows.XXXXXX")
@@ -38,10 +39,10 @@ poll() {
     done
 }
 
-# Starts the program (EXE, default the one under test) with any environment
-# given as NAME=VALUE words first.
+# Starts the program (APP_EXE, by default the one under test) with the
+# environment given as NAME=VALUE words.
 app_start() {
-    env "$@" wine "${APP_EXE:-$ZENDRIK}" >"$TMP_DIR/app.out" 2>&1 &
+    env "$@" wine "$APP_EXE" >"$TMP_DIR/app.out" 2>&1 &
     APP_PID=$!
 }
 
@@ -58,6 +59,16 @@ app_focused() {
 press_keys() {
     poll 20 app_focused || fail "none of the program's windows has the focus for $*"
     xdotool key --clearmodifiers "$@"
+}
+
+about_box_shown() {
+    [[ -n $(xdotool search --name '^Welcome to\.\.\.$' 2>/dev/null) ]]
+}
+
+# Return, in the About box that has the focus, and the box goes.
+dismiss_about_box() {
+    press_keys Return
+    poll 20 eval '! about_box_shown' || fail "Return did not dismiss the About box"
 }
 
 app_wait_exit() {

@@ -39,8 +39,6 @@ $box"
 echo "ok: the box opened after the answer, and reads from outside:"
 echo "$box"
 
-press_keys Return
-poll 20 bash -c '[[ -z $(xdotool search --name "^Welcome to\.\.\.$" 2>/dev/null) ]]' \
-    || fail "Return did not dismiss the box"
+dismiss_about_box
 app_close
 echo "ok: the program ended with status 0"

@@ -8,7 +8,9 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
 : "${PO_DIR:?the folder of the catalogues (po/)}"
 
-# Language, Wine's locale, the panel's name as a speaker of it reads it.
+# Language, Wine's locale, the panel's name as a speaker of it reads it
+# (with the language's own quotation marks).
+# shellcheck disable=SC1111
 cases=(
     "de de_DE.UTF-8 Bewegtes Wort „Testing“"
     "ja ja_JP.UTF-8 動く単語「Testing」"
