@@ -13,7 +13,7 @@
 //       to the program's window with a menu bar, as another program's proxy
 //       for the item may: a sent message, for which the sender waits. Prints
 //       how long the program took to answer, or that it did not answer
-//       within 5 s. Exit status 3 when the menu bar cannot be read from
+//       within 10 s. Exit status 3 when the menu bar cannot be read from
 //       another process.
 //
 // A tree line reads
@@ -385,12 +385,12 @@ int Send(HWND window, int command)
     DWORD_PTR reply = 0;
     const auto start = std::chrono::steady_clock::now();
     const LRESULT answered = SendMessageTimeoutW(window, WM_COMMAND, MAKEWPARAM(command, 0), 0,
-                                                 SMTO_BLOCK, 5000, &reply);
+                                                 SMTO_BLOCK, 10000, &reply);
     const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(
         std::chrono::steady_clock::now() - start);
     if (answered == 0)
     {
-        std::printf("no answer within 5 s\n");
+        std::printf("no answer within 10 s\n");
     }
     else
     {

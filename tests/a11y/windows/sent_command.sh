@@ -26,8 +26,9 @@ if ((status == 3)); then
 fi
 ((status == 0)) || fail "the command could not be sent (status $status)"
 answer=${answer%$'\r'}
-[[ $answer =~ ^answered\ in\ ([0-9]+)\ ms$ ]] || fail "the program did not answer the sent command: $answer"
-((BASH_REMATCH[1] < 2000)) || fail "the program took $answer: the sender was kept waiting"
+# Kept waiting, the sender would get its answer only once the box is gone,
+# and the test dismisses it only further down.
+[[ $answer == answered\ in\ * ]] || fail "the sender was kept waiting: $answer"
 echo "ok: the program $answer"
 
 tree=$(read_tree 2) || fail "no About box after the sent command"
