@@ -160,7 +160,7 @@ check_window_object() {
     local head
     head=$(head -n 1 <<<"$tree")
     if [[ $head == *" window=<"* ]]; then
-        echo "not checkable under Wine: $what's window object, with its title bar and menu bar (Wine answers ${head##* window=})"
+        echo "not checkable under Wine: $what's window object, with its title bar and any menu bar (Wine answers ${head##* window=})"
         return 0
     fi
     local name
