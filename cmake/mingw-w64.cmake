@@ -20,6 +20,8 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
-set(wxWidgets_CONFIG_EXECUTABLE ${ZENDRIK_WX_MSW_PREFIX}/bin/wx-config CACHE FILEPATH "wx-config of the Windows toolkit")
+# Forced, so that a build folder follows the toolkit to a new folder when its
+# version or options change.
+set(wxWidgets_CONFIG_EXECUTABLE ${ZENDRIK_WX_MSW_PREFIX}/bin/wx-config CACHE FILEPATH "wx-config of the Windows toolkit" FORCE)
 
 set(CMAKE_CROSSCOMPILING_EMULATOR wine)

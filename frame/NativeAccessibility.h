@@ -6,16 +6,17 @@ class wxWindow;
 
 // What a screen reader says for a window: its accessible name and
 // description, shown as an animation. The toolkit offers no accessibility
-// of its own on GTK (built without it), so this goes to the native widget's
-// accessible object; on other ports it does nothing.
+// of its own on GTK (built without it), so there this goes to the native
+// widget's accessible object; on Windows to the toolkit's own (MSAA).
 void DescribeAnimationToScreenReaders(wxWindow& window, const wxString& name,
                                       const wxString& description);
 
 // True while a command runs inside an assistive tool's action call rather
-// than from the user's input. The accessibility bridge performs the action
-// from within its D-Bus dispatch of the tool's call, and a modal loop started
-// there stalls that connection: the program then answers the tool nothing
-// until the loop ends.
+// than from the user's input. The tool waits for that call to return: on GTK
+// the accessibility bridge performs the action from within its D-Bus dispatch
+// of the call, on Windows it arrives as a message sent from the tool's
+// process. A modal loop started there keeps the tool waiting, answered
+// nothing, until the loop ends.
 bool InsideAssistiveToolAction();
 
 // While one lives, a message box that opens is named after its caption for

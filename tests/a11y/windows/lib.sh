@@ -1,0 +1,172 @@
+# shellcheck shell=bash
+# Shared steps for the tests of what screen readers on Windows read: the
+# program under Wine (the test runs under tests/support/wine-exec) and our
+# MSAA client (tests/support/msaa-client.cpp) reading it from another
+# process, as a screen reader does. Sourced by the scripts here.
+set -euo pipefail
+
+: "${ZENDRIK:?zendrik.exe, the program under test}"
+: "${MSAA_CLIENT:?msaa-client.exe, our MSAA client}"
+: "${WINEPREFIX:?run under wine-exec}"
+
+APP_EXE=$ZENDRIK
+APP_PID=
+APP_STATUS=
+TMP_DIR=$(mktemp -d "${TMPDIR:-/tmp}/a11y-windows.XXXXXX")
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+cleanup() {
+    if [[ -n $APP_PID ]] && kill -0 "$APP_PID" 2>/dev/null; then
+        kill "$APP_PID" 2>/dev/null || true
+        wait "$APP_PID" 2>/dev/null || true
+    fi
+    rm -rf "$TMP_DIR"
+}
+trap cleanup EXIT
+
+# Polls CONDITION (a command) every 0.1 s for up to SECONDS.
+poll() {
+    local seconds=$1
+    shift
+    local end=$((SECONDS + seconds))
+    until "$@"; do
+        ((SECONDS < end)) || return 1
+        sleep 0.1
+    done
+}
+
+# Starts the program (APP_EXE, by default the one under test) with the
+# environment given as NAME=VALUE words.
+app_start() {
+    env "$@" wine "$APP_EXE" >"$TMP_DIR/app.out" 2>&1 &
+    APP_PID=$!
+}
+
+# True once one of the program's windows has the keyboard focus (the window
+# manager gives it to each new window; the X class is the .exe's name).
+app_focused() {
+    local active
+    active=$(xdotool getactivewindow 2>/dev/null) || return 1
+    xdotool search --classname zendrik.exe 2>/dev/null | grep -qx "$active"
+}
+
+# Real key presses, to the program's window that has the focus (the main
+# window, or the box in front of it).
+press_keys() {
+    poll 20 app_focused || fail "none of the program's windows has the focus for $*"
+    xdotool key --clearmodifiers "$@"
+}
+
+about_box_shown() {
+    [[ -n $(xdotool search --name '^Welcome to\.\.\.$' 2>/dev/null) ]]
+}
+
+# Return, in the About box that has the focus, and the box goes.
+dismiss_about_box() {
+    press_keys Return
+    poll 20 eval '! about_box_shown' || fail "Return did not dismiss the About box"
+}
+
+app_wait_exit() {
+    local status=0
+    wait "$APP_PID" || status=$?
+    APP_STATUS=$status
+    APP_PID=
+}
+
+app_close() {
+    press_keys alt+F4
+    app_wait_exit
+    [[ $APP_STATUS == 0 ]] || fail "exit status $APP_STATUS after Alt+F4, expected 0"
+}
+
+msaa() {
+    wine "$MSAA_CLIENT" "$@" 2> >(grep -v 'wine32' >&2)
+}
+
+# The accessibility tree of the program's COUNT (default 1) windows, with
+# the lines of the client's output as the client prints them.
+read_tree() {
+    msaa tree zendrik.exe "${1:-1}" | tr -d '\r'
+}
+
+# The top-level window of the tree named NAME, with its children.
+window_named() {
+    local tree=$1 name=$2
+    awk -v head="] '$name'" '
+        /^\[/ { inside = index($0, head) > 0 }
+        inside' <<<"$tree"
+}
+
+# The direct children of the top-level window in TREE, one per line.
+children_of() {
+    grep -E '^  \[' <<<"$1" | sed 's/^  //'
+}
+
+# What LINE says of the object itself: without its indentation and without
+# what its window's object answered.
+object_of() {
+    sed -E 's/^ *//; s/ window=<[^>]*>$//' <<<"$1"
+}
+
+# One part of a line: role, name or KEY (description, action, shortcut).
+part_of() {
+    local line=$1 key=$2
+    case $key in
+        role) sed -E "s/^ *\[([^]]*)\].*/\1/" <<<"$line" ;;
+        name) sed -E "s/^ *\[[^]]*\] '([^']*)'.*/\1/" <<<"$line" ;;
+        *) grep -oE " $key=('[^']*'|<[^>]*>)" <<<"$line" | sed -E "s/^ $key=//; s/^'(.*)'$/\1/" || true ;;
+    esac
+}
+
+# Checks LINE for WHAT (a control, said in words): its role and default
+# action as Windows' own proxies give them. Wine's standard objects give
+# every control the role "client" and no default action: then that part is
+# named as not checkable here; any other answer is a failure, so that a Wine
+# that answers is checked for the real answer.
+check_role_and_action() {
+    local what=$1 line=$2 role=$3 action=$4
+    local got_role got_action
+    got_role=$(part_of "$line" role)
+    got_action=$(part_of "$line" action)
+    if [[ $got_role == "$role" ]]; then
+        echo "ok: $what: role '$role'"
+    elif [[ $got_role == client ]]; then
+        echo "not checkable under Wine: $what's role (Wine's standard object says 'client'; Windows' proxy gives '$role')"
+    else
+        fail "$what: role '$got_role', expected '$role'"
+    fi
+    if [[ -z $action ]]; then
+        [[ -z $got_action ]] || fail "$what: default action '$got_action', expected none"
+    elif [[ $got_action == "$action" ]]; then
+        echo "ok: $what: default action '$action'"
+    elif [[ $got_role == client && ( -z $got_action || $got_action == "<not implemented>" ) ]]; then
+        echo "not checkable under Wine: $what's default action (Wine gives none; Windows' proxy gives '$action')"
+    else
+        fail "$what: default action '$got_action', expected '$action'"
+    fi
+}
+
+# The window object of a top-level window holds its title bar and menu bar.
+# Wine's is empty (the client says window=...): then they are named as not
+# checkable; else every name in NAMES must be in the window's tree.
+check_window_object() {
+    local what=$1 tree=$2
+    shift 2
+    local head
+    head=$(head -n 1 <<<"$tree")
+    if [[ $head == *" window=<"* ]]; then
+        echo "not checkable under Wine: $what's window object, with its title bar and any menu bar (Wine answers ${head##* window=})"
+        return 0
+    fi
+    local name
+    for name in "$@"; do
+        grep -qF "] '$name'" <<<"$tree" || fail "$what: no '$name' in the window object's tree:
+$tree"
+        echo "ok: $what: '$name' in the window object's tree"
+    done
+}

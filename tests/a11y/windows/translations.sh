@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# In German and in Japanese a screen reader on Windows names the drawing
+# panel in that language: the program's catalogues (po/LL.po, compiled as
+# they are installed, beside the .exe in locale/LL/LC_MESSAGES/zendrik.mo)
+# under a Windows whose language is that one (Wine takes it from LC_ALL).
+# shellcheck source=lib.sh
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+
+: "${PO_DIR:?the folder of the catalogues (po/)}"
+
+# Language, Wine's locale, the panel's name as a speaker of it reads it
+# (with the language's own quotation marks).
+# shellcheck disable=SC1111
+cases=(
+    "de de_DE.UTF-8 Bewegtes Wort „Testing“"
+    "ja ja_JP.UTF-8 動く単語「Testing」"
+)
+
+app_dir=$TMP_DIR/app
+mkdir -p "$app_dir"
+cp "$ZENDRIK" "$app_dir/"
+APP_EXE=$app_dir/$(basename "$ZENDRIK")
+for case in "${cases[@]}"; do
+    read -r language _ <<<"$case"
+    mkdir -p "$app_dir/locale/$language/LC_MESSAGES"
+    msgfmt --check -o "$app_dir/locale/$language/LC_MESSAGES/zendrik.mo" "$PO_DIR/$language.po" \
+        || fail "$language.po does not compile"
+done
+
+for case in "${cases[@]}"; do
+    read -r language locale name <<<"$case"
+    app_start "LC_ALL=$locale"
+    tree=$(read_tree) || fail "$language: no window read through MSAA"
+    panel=$(grep -F "] '$name'" <<<"$tree") || fail "$language: no part named '$name' in the tree:
+$tree"
+    [[ $(part_of "$panel" role) == animation ]] || fail "$language: the panel reads otherwise: $panel"
+    echo "ok: $language: $(object_of "$panel")"
+    app_close
+done
