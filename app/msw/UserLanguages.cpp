@@ -2,14 +2,41 @@
 
 #include <wx/intl.h>
 #include <wx/uilocale.h>
+#include <wx/vector.h>
 
-// Windows keeps the user's display languages in a list of its own, apart
-// from the formats' locale, and names them as BCP 47 tags ("de-DE",
-// "zh-Hans-CN"); catalogues are named the gettext way ("de", "zh_CN").
+#include <windows.h>
+
+namespace
+{
+
+// The toolkit reads the user's list of display languages only on Windows 10
+// and later, and gives none on older systems (or under Wine, which says it
+// is Windows 7): there the user has one display language.
+wxVector<wxString> DisplayLanguageTags()
+{
+    wxVector<wxString> tags = wxUILocale::GetPreferredUILanguages();
+    if (tags.empty())
+    {
+        wchar_t name[LOCALE_NAME_MAX_LENGTH];
+        if (LCIDToLocaleName(MAKELCID(GetUserDefaultUILanguage(), SORT_DEFAULT), name,
+                             LOCALE_NAME_MAX_LENGTH, 0)
+            > 0)
+        {
+            tags.push_back(name);
+        }
+    }
+    return tags;
+}
+
+} // namespace
+
+// Windows keeps the user's display languages apart from the formats' locale,
+// and names them as BCP 47 tags ("de-DE", "zh-Hans-CN"); catalogues are
+// named the gettext way ("de", "zh_CN").
 wxArrayString UserLanguages()
 {
     wxArrayString languages;
-    for (const wxString& tag : wxUILocale::GetPreferredUILanguages())
+    for (const wxString& tag : DisplayLanguageTags())
     {
         const wxLanguageInfo* info = wxUILocale::FindLanguageInfo(tag);
         if (info != nullptr)
