@@ -50,8 +50,11 @@ file(WRITE "${work}/catalogues.wxs"
     "  </Fragment>\n"
     "</Wix>\n")
 
+# The cabinet inside carries each file's time, in local time.
+file(GLOB_RECURSE staged_files "${work}/files/*")
+execute_process(COMMAND touch "--date=@${epoch}" ${staged_files} COMMAND_ERROR_IS_FATAL ANY)
 execute_process(
-    COMMAND "${ZENDRIK_WIXL}" --arch x64
+    COMMAND "${CMAKE_COMMAND}" -E env TZ=UTC "${ZENDRIK_WIXL}" --arch x64
         -D "Version=${VERSION}" -D "ProductCode=${product_code}" -D "UpgradeCode=${ZENDRIK_UPGRADE_CODE}"
         -D "Description=${ZENDRIK_DESCRIPTION}"
         -D "Program=files/zendrik.exe" -D "Licence=files/LICENSE.txt"

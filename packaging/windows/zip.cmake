@@ -1,6 +1,7 @@
 # Builds the portable .zip: a folder zendrik-VERSION holding the program,
 # its licence and its translation catalogues, with the same dates, modes and
-# order in every build.
+# order in every build (zip.py; `cmake -E tar` would store each file's
+# change time, which no build can set).
 #   cmake -D SETTINGS=.../settings.cmake -D OUTPUT=zendrik.zip -P zip.cmake
 include("${SETTINGS}")
 zendrik_source_date_epoch(epoch)
@@ -18,20 +19,10 @@ foreach(language catalogue IN ZIP_LISTS ZENDRIK_CATALOGUE_LANGUAGES ZENDRIK_CATA
     file(COPY_FILE "${catalogue}" "${work}/${member}")
     list(APPEND members ${member})
 endforeach()
-foreach(member IN LISTS members)
-    file(CHMOD "${work}/${member}" FILE_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
-endforeach()
-
-# string(TIMESTAMP) reads SOURCE_DATE_EPOCH; the zip's DOS times are local
-# times, hence TZ.
-set(ENV{SOURCE_DATE_EPOCH} ${epoch})
-string(TIMESTAMP stamp "%Y-%m-%d %H:%M:%S UTC" UTC)
-execute_process(
-    COMMAND ${CMAKE_COMMAND} -E env TZ=UTC
-        ${CMAKE_COMMAND} -E tar cf "${work}/package.zip" --format=zip "--mtime=${stamp}" ${members}
-    WORKING_DIRECTORY "${work}" RESULT_VARIABLE failed)
+execute_process(COMMAND "${ZENDRIK_PYTHON}" "${ZENDRIK_ZIP_WRITER}" "${OUTPUT}.new" "${epoch}" "${work}" ${members}
+    RESULT_VARIABLE failed)
 if(failed)
     message(FATAL_ERROR "could not write ${OUTPUT}")
 endif()
-file(RENAME "${work}/package.zip" "${OUTPUT}")
+file(RENAME "${OUTPUT}.new" "${OUTPUT}")
 file(REMOVE_RECURSE "${work}")
