@@ -84,6 +84,9 @@ if groups:
             continue
         dib = data_of(images[icon_id])
         header = int.from_bytes(dib[0:4], "little")
+        if len(dib) < header + 32 * 128:
+            failures.append("the 32x32 icon holds no 32-bit image")
+            break
         rows = [dib[header + 128 * y : header + 128 * (y + 1)] for y in range(32)][::-1]
         drawn = subprocess.run(
             ["rsvg-convert", "--width", "32", "--height", "32", "--format", "png", svg],

@@ -85,6 +85,12 @@ done
 # read instead.
 [[ $(property "$ZENDRIK_MSI" ARPPRODUCTICON) == zendrik.ico ]] || fail "no ARPPRODUCTICON"
 msiinfo export "$ZENDRIK_MSI" Icon | grep -q '^zendrik\.ico'$'\t' || fail "no zendrik.ico in the Icon table"
+# Windows turns a shortcut whose target is a feature into an advertised one,
+# which starts through Windows Installer and shows the program's icon only
+# if the package gives it one; Wine makes a plain link of either kind. So
+# the package is read: the target must be the program's file itself.
+target=$(msiinfo export "$ZENDRIK_MSI" Shortcut | tr -d '\r' | awk -F'\t' '$3 == "Zendrik" { print $5 }')
+[[ $target == '[#zendrik.exe]' ]] || fail "the shortcut's target is '$target', expected the file [#zendrik.exe]"
 
 # A user starts it from the Start menu.
 app_start start /wait /unix "${links[0]}"

@@ -5,8 +5,12 @@
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 : "${SOURCE_DIR:?}" "${ZENDRIK_WX_MSW_PREFIX:?}" "${BUILD_TYPE:?}" "${ZENDRIK_VERSION:?}"
 
-# Tue, 22 Dec 2026 12:00:00 UTC.
-export SOURCE_DATE_EPOCH=1797940800
+# As `make windows` builds: with no SOURCE_DATE_EPOCH, which the linker
+# would take for the .exe's time stamp, the packages take the time that
+# scripts/source-date-epoch gives (the last commit's; its cases are
+# checked by packaging.reproducible on the native build).
+unset SOURCE_DATE_EPOCH
+epoch=$("$SOURCE_DIR/scripts/source-date-epoch")
 build() {
     cmake -S "$SOURCE_DIR" -B "$1" -DCMAKE_TOOLCHAIN_FILE="$SOURCE_DIR/cmake/mingw-w64.cmake" \
         -DZENDRIK_WX_MSW_PREFIX="$ZENDRIK_WX_MSW_PREFIX" -DCMAKE_BUILD_TYPE="$BUILD_TYPE" \
@@ -28,8 +32,10 @@ done
 msi=$WIN_TMP/first/${packages[1]}
 for field in Created 'Last saved'; do
     dated=$(TZ=UTC msiinfo suminfo "$msi" | sed -n "s/^$field: //p")
-    [[ $dated == 'Tue Dec 22 12:00:00 2026' ]] || fail "the MSI's '$field' is '$dated'"
+    [[ $dated == "$(TZ=UTC date -d "@$epoch" '+%a %b %e %H:%M:%S %Y')" ]] || fail "the MSI's '$field' is '$dated'"
 done
-other=$(TZ=UTC zipinfo -T "$WIN_TMP/first/${packages[2]}" | awk '$NF ~ /^zendrik-/ && $(NF-1) != "20261222.120000"')
-[[ -z $other ]] || fail "members of the .zip not dated 2026-12-22 12:00:00:"$'\n'"$other"
-echo "ok: two builds of ${packages[*]} are identical, the packages dated 2026-12-22 12:00 UTC"
+# A zip's (DOS) times count in steps of 2 s.
+stamp=$(TZ=UTC date -d "@$((epoch - epoch % 2))" +%Y%m%d.%H%M%S)
+other=$(TZ=UTC zipinfo -T "$WIN_TMP/first/${packages[2]}" | awk -v t="$stamp" '$NF ~ /^zendrik-/ && $(NF-1) != t')
+[[ -z $other ]] || fail "members of the .zip not dated $stamp:"$'\n'"$other"
+echo "ok: two builds of ${packages[*]} are identical, the packages dated $stamp UTC"
