@@ -7,7 +7,10 @@
 
 #include <wx/msw/wrapwin.h>
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
+#include <vector>
 
 namespace
 {
@@ -48,14 +51,22 @@ wxIconBundle ProgramIcons()
     {
         return icons;
     }
-    const auto* group = static_cast<const unsigned char*>(
+    const auto* data = static_cast<const unsigned char*>(
         ::LockResource(::LoadResource(module, found)));
+    const auto group = std::vector<unsigned char>(data,
+                                                  std::next(data, ::SizeofResource(module, found)));
     IconGroupHeader header{};
-    std::memcpy(&header, group, sizeof header);
-    for (WORD i = 0; i < header.count; ++i)
+    if (group.size() < sizeof header)
+    {
+        return icons;
+    }
+    std::memcpy(&header, group.data(), sizeof header);
+    const auto count = std::min<std::size_t>(header.count, (group.size() - sizeof header)
+                                                               / sizeof(IconGroupEntry));
+    for (std::size_t i = 0; i < count; ++i)
     {
         IconGroupEntry entry{};
-        std::memcpy(&entry, group + sizeof header + i * sizeof entry, sizeof entry);
+        std::memcpy(&entry, &group[sizeof header + i * sizeof entry], sizeof entry);
         const int size = entry.width == 0 ? 256 : entry.width;
         icons.AddIcon(wxIcon(iconResource, wxBITMAP_TYPE_ICO_RESOURCE, size, size));
     }
