@@ -7,11 +7,14 @@ common controls and per-monitor DPI awareness.
 
     exe.py ZENDRIK.EXE VERSION SVG     (run with Debian's python3: pefile)
 """
-import subprocess
+import os
 import sys
 import xml.etree.ElementTree as ElementTree
 
 import pefile
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import icon_reference  # noqa: E402
 
 exe, version, svg = sys.argv[1:4]
 failures = []
@@ -88,16 +91,8 @@ if groups:
             failures.append("the 32x32 icon holds no 32-bit image")
             break
         rows = [dib[header + 128 * y : header + 128 * (y + 1)] for y in range(32)][::-1]
-        drawn = subprocess.run(
-            ["rsvg-convert", "--width", "32", "--height", "32", "--format", "png", svg],
-            check=True, capture_output=True).stdout
-        rgba = subprocess.run(["convert", "png:-", "rgba:-"], input=drawn, check=True, capture_output=True).stdout
-        worst = 0
-        for y in range(32):
-            for x in range(32):
-                b, g, r, a = rows[y][4 * x : 4 * x + 4]
-                expected = rgba[4 * (32 * y + x) : 4 * (32 * y + x) + 4]
-                worst = max(worst, *(abs(p - q) for p, q in zip((r, g, b, a), expected)))
+        pixels = [(row[x + 2], row[x + 1], row[x], row[x + 3]) for row in rows for x in range(0, 128, 4)]
+        worst = icon_reference.largest_difference(pixels, svg, 32)
         check(worst <= 2, f"the 32x32 icon differs from the SVG drawn at 32x32 by up to {worst} in a channel")
     check(any(size == 32 for size, _, _ in entries), "no 32x32 icon")
 

@@ -43,26 +43,21 @@ poll 30 background_painted \
 # _NET_WM_ICON: width, height and ARGB pixels, for each size. The 32x32
 # one must be the program's icon, the SVG drawn at that size.
 xprop -id "$APP_WINDOW" -notype 32c _NET_WM_ICON >"$WIN_TMP/icon.txt" || fail "no _NET_WM_ICON"
-"${DEBIAN_PYTHON3:-/usr/bin/python3}" - "$WIN_TMP/icon.txt" "$ZENDRIK_SVG" <<'PYTHON' || fail "the window's icon is not the program's"
-import subprocess, sys
+PYTHONPATH=$(dirname "${BASH_SOURCE[0]}") /usr/bin/python3 - "$WIN_TMP/icon.txt" "$ZENDRIK_SVG" <<'PYTHON' \
+    || fail "the window's icon is not the program's"
+import sys
+import icon_reference
 values = [int(v) for v in open(sys.argv[1]).read().split("=", 1)[1].replace(",", " ").split()]
 icons = {}
 while values:
-    w, h = values[0], values[1]
-    icons[(w, h)] = values[2 : 2 + w * h]
-    values = values[2 + w * h :]
+    width, height = values[0], values[1]
+    icons[(width, height)] = values[2 : 2 + width * height]
+    values = values[2 + width * height :]
 print("window icon sizes:", sorted(icons))
 if (32, 32) not in icons:
     sys.exit("no 32x32 icon")
-drawn = subprocess.run(["rsvg-convert", "--width", "32", "--height", "32", "--format", "png", sys.argv[2]],
-                       check=True, capture_output=True).stdout
-rgba = subprocess.run(["convert", "png:-", "rgba:-"], input=drawn, check=True, capture_output=True).stdout
-worst = 0
-for i, argb in enumerate(icons[(32, 32)]):
-    actual = ((argb >> 16) & 255, (argb >> 8) & 255, argb & 255, argb >> 24)
-    if actual[3] == 0 and rgba[4 * i + 3] == 0:
-        continue
-    worst = max(worst, *(abs(a - e) for a, e in zip(actual, rgba[4 * i : 4 * i + 4])))
+pixels = [((argb >> 16) & 255, (argb >> 8) & 255, argb & 255, argb >> 24) for argb in icons[(32, 32)]]
+worst = icon_reference.largest_difference(pixels, sys.argv[2], 32)
 print("largest difference from the SVG drawn at 32x32:", worst)
 sys.exit(0 if worst <= 2 else 1)
 PYTHON
