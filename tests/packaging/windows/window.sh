@@ -3,7 +3,10 @@
 # own Wine:
 # - around the panel and behind the button the frame shows the ordinary
 #   window background (the system's button face colour, which dialogs and
-#   panels show), not the darker application workspace colour;
+#   panels show), not the darker application workspace colour. (That it
+#   follows the user's choice of another colour cannot be seen here: a
+#   colour set with SetSysColors under Wine 8 changes for the process that
+#   set it alone, though every window is told and repainted.)
 # - the title bar and the task bar show the program's icon (Wine hands
 #   the window's icons to X as _NET_WM_ICON);
 # - the program asks for a 1 ms system timer at start-up and gives it back
