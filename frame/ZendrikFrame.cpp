@@ -1,6 +1,7 @@
 #include "frame/ZendrikFrame.h"
 
 #include "frame/NativeAccessibility.h"
+#include "frame/PlatformLook.h"
 #include "frame/WindowIds.h"
 
 #include <wx/button.h>
@@ -34,6 +35,7 @@ ZendrikFrame::ZendrikFrame(wxWindow* parent, wxWindowID id)
     // colours up three times: two thirds of the cost of every paint of the
     // panel. The system style paints the same themed background without it.
     SetBackgroundStyle(wxBG_STYLE_SYSTEM);
+    FollowPlatformLook(*this);
     // Requested before the menu bar and status bar take their share of it.
     SetClientSize(400, 400);
 

@@ -1,0 +1,3 @@
+#include "frame/PlatformLook.h"
+
+void FollowPlatformLook(wxFrame&) {}
