@@ -16,12 +16,12 @@ property() { msiinfo export "$1" Property | awk -F'\t' -v n="$2" '$1 == n { prin
 [[ $(property "$ZENDRIK_MSI" ProductVersion) == "$ZENDRIK_VERSION" ]] || fail "ProductVersion is not $ZENDRIK_VERSION"
 [[ $(property "$ZENDRIK_MSI" ALLUSERS) == 1 ]] || fail "not a per-machine package"
 
-# An older release of the same package, with a translation catalogue that
-# this one lacks: the upgrade must take it away.
+# An older release of the same package, with a translation catalogue of a
+# language that this one lacks: the upgrade must take it away.
 printf 'a catalogue\n' >"$WIN_TMP/zendrik.mo"
 cat >"$WIN_TMP/old-settings.cmake" <<CMAKE
 include("$WINDOWS_PACKAGING_SETTINGS")
-set(ZENDRIK_CATALOGUE_LANGUAGES de)
+set(ZENDRIK_CATALOGUE_LANGUAGES eo)
 set(ZENDRIK_CATALOGUES "$WIN_TMP/zendrik.mo")
 CMAKE
 old_msi=$WIN_TMP/zendrik-0.9.0-x64.msi
@@ -66,13 +66,14 @@ installed_files() {
 
 msiexec /i "$(winepath -w "$old_msi")" || fail "installing 0.9.0 ended with status $?"
 [[ $(entries) == "$old_code 0.9.0" ]] || fail "after installing 0.9.0 the entries are: $(entries)"
-[[ $(installed_files) == $'LICENSE.txt\nlocale/de/LC_MESSAGES/zendrik.mo\nzendrik.exe' ]] \
+[[ $(installed_files) == $'LICENSE.txt\nlocale/eo/LC_MESSAGES/zendrik.mo\nzendrik.exe' ]] \
     || fail "0.9.0 installed: $(installed_files)"
 
 msiexec /i "$(winepath -w "$ZENDRIK_MSI")" || fail "upgrading to $ZENDRIK_VERSION ended with status $?"
 [[ $(entries) == "$new_code $ZENDRIK_VERSION" ]] \
     || fail "after the upgrade the entries are: $(entries) (expected $new_code $ZENDRIK_VERSION alone)"
-[[ $(installed_files) == $'LICENSE.txt\nzendrik.exe' ]] || fail "after the upgrade the folder holds: $(installed_files)"
+expected=$(printf '%s\n' LICENSE.txt locale/{de,es,fr,it,ja,pl,pt_BR,ru,zh_CN}/LC_MESSAGES/zendrik.mo zendrik.exe)
+[[ $(installed_files) == "$expected" ]] || fail "after the upgrade the folder holds: $(installed_files)"
 grep -q 'Permission is hereby granted' "$install_dir/LICENSE.txt" || fail "LICENSE.txt holds no licence"
 cmp -s "$install_dir/zendrik.exe" "$(dirname "$ZENDRIK_MSI")/zendrik.exe" || fail "the installed zendrik.exe is not the built one"
 mapfile -t links < <(shortcuts)

@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
-# The portable .zip: one folder holding the program and its licence; the
+# The portable .zip: one folder holding the program, its licence and its
+# translation catalogues in the folder beside it where it looks; the
 # program started from where it was unpacked, under the test's own Wine,
 # shows its window, and Alt+F4 ends it with status 0.
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 : "${ZENDRIK_ZIP:?}" "${ZENDRIK_VERSION:?}"
 
 top=zendrik-$ZENDRIK_VERSION
+expected=$(printf '%s\n' "$top/LICENSE.txt" \
+    "$top"/locale/{de,es,fr,it,ja,pl,pt_BR,ru,zh_CN}/LC_MESSAGES/zendrik.mo "$top/zendrik.exe")
 members=$(unzip -Z1 "$ZENDRIK_ZIP" | LC_ALL=C sort)
-[[ $members == "$top/LICENSE.txt"$'\n'"$top/zendrik.exe" ]] || fail "the .zip holds:"$'\n'"$members"
+[[ $members == "$expected" ]] || fail "the .zip holds:"$'\n'"$members"
 
 unpacked=$WINEPREFIX/drive_c/users/Public/Downloads
 mkdir -p "$unpacked"
