@@ -98,8 +98,12 @@ WINDOWS_BUILD_DIR ?= build-windows
 WINDOWS_CMAKE = cmake -S . -B $(WINDOWS_BUILD_DIR) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
     -DZENDRIK_WX_MSW_PREFIX="$$(scripts/build-wx-msw)" -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(CMAKE_ARGS)
 
+# A new folder leaves the tests out; an existing one keeps its choice and
+# follows the toolkit's folder, which changes with its version or options.
 windows: deps-windows
-	@test -f $(WINDOWS_BUILD_DIR)/CMakeCache.txt || $(WINDOWS_CMAKE) -DZENDRIK_BUILD_TESTS=OFF
+	@if test -f $(WINDOWS_BUILD_DIR)/CMakeCache.txt; then \
+	    cmake -S . -B $(WINDOWS_BUILD_DIR) -DZENDRIK_WX_MSW_PREFIX="$$(scripts/build-wx-msw)"; \
+	else $(WINDOWS_CMAKE) -DZENDRIK_BUILD_TESTS=OFF; fi
 	cmake --build $(WINDOWS_BUILD_DIR) -j $(JOBS)
 
 # The tests under Wine, each on an Xvfb with a window manager of its own.
