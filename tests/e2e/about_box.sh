@@ -6,7 +6,9 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
 : "${WX_VERSION:?toolkit release the binary was built against}"
 # The message, then the OK button's label.
-expected="wxWidgets $WX_VERSION-Linux-Unicode build OK"
+platform=Linux
+on_wine && platform=Windows
+expected="wxWidgets $WX_VERSION-$platform-Unicode build OK"
 # On Wayland the box draws its title itself, above the message.
 if on_wayland; then
     expected="Welcome to... $expected"

@@ -7,14 +7,19 @@
 # compositor (tests/support/wayland-exec); each wrapper sets GDK_BACKEND, on
 # which the steps that talk to the display server choose their tools. Screen
 # coordinates are the screen's pixels on both, whatever a Wayland output's
-# scale.
+# scale. A third backend is the Windows build under Wine
+# (tests/support/wine-exec, which sets UNDER_WINE): Wine's windows are X
+# windows on an X server with a window manager, so the X11 steps drive and
+# read them, started through `wine`, laid out with the Windows controls'
+# sizes and drawn with Wine's own fonts.
 #
 # Expects ZENDRIK (the binary), X_CLOSE_REQUEST (the close-request tool),
 # X_INK_TRACE (the fast pixel reader) and WX_VERSION (the toolkit release the
 # binary was built against, such as 3.2.2); on Wayland also WL_INPUT (the
 # input tool) and WL_INK_TRACE (the pixel reader there). ZENDRIK_RUNNER, if
 # set, starts the binary, such as an emulator for another architecture's
-# build; it must exec the binary so that its pid stays the program's.
+# build; it must exec the binary so that its pid stays the program's (so
+# does `wine`, the runner under Wine).
 #
 # Nothing here sleeps for a fixed time to let the program catch up: every
 # wait polls for what it needs, with a timeout generous enough for a loaded
@@ -27,9 +32,16 @@ set -euo pipefail
 : "${X_INK_TRACE:?path of x-ink-trace}"
 
 E2E_BACKEND=${GDK_BACKEND:-x11}
+[[ -z ${UNDER_WINE:-} ]] || E2E_BACKEND=wine
 on_wayland() {
     [[ $E2E_BACKEND == wayland ]]
 }
+on_wine() {
+    [[ $E2E_BACKEND == wine ]]
+}
+if on_wine; then
+    : "${ZENDRIK_RUNNER:=wine}"
+fi
 if on_wayland; then
     : "${WL_INPUT:?path of wl-input}"
     : "${WL_INK_TRACE:?path of wl-ink-trace}"
@@ -45,12 +57,18 @@ APP_STATUS=
 PANEL_W=392
 PANEL_H=264
 PANEL_OFFSET_Y=8
-# The Start button at (264, 304) of the client area, at its natural size.
+# The Start button at (264, 304) of the client area, at its natural size:
+# GTK's, or the Windows default push button's.
 BUTTON_X=264
 BUTTON_Y=304
 BUTTON_W=85
 BUTTON_H=34
 STATUS_BAR_H=22
+if on_wine; then
+    BUTTON_W=75
+    BUTTON_H=23
+    STATUS_BAR_H=20
+fi
 
 e2e_cleanup() {
     if [[ -n $APP_PID ]] && kill -0 "$APP_PID" 2>/dev/null; then
@@ -274,8 +292,12 @@ panel_ink_trace() {
 }
 
 # The default font (DejaVu Sans) puts the top of the T of "Testing" this many
-# pixels below the point the text is drawn at.
+# pixels below the point the text is drawn at; Wine's Tahoma, its default
+# for Windows' message font, two.
 TEXT_INK_OFFSET=3
+if on_wine; then
+    TEXT_INK_OFFSET=2
+fi
 
 # Where paint n of the panel since program start draws the text, as the
 # table of paints gives it: 2n up to 202 at paint 101, back up to -2 at

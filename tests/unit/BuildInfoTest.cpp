@@ -36,7 +36,8 @@ TEST_P(BuildInfoStringTest, ComposesVersionAndSuffixes)
 
 INSTANTIATE_TEST_SUITE_P(
     Formats, BuildInfoStringTest,
-    testing::Values(BuildInfoCase{"Long", LongFormat, version + "-Linux-Unicode build"},
+    testing::Values(BuildInfoCase{"Long", LongFormat,
+                                  version + "-" ZENDRIK_TEST_ABOUT_PLATFORM "-Unicode build"},
                     BuildInfoCase{"Short", ShortFormat, version},
                     BuildInfoCase{"OutOfRange", static_cast<BuildInfoFormat>(7), version}),
     [](const testing::TestParamInfo<BuildInfoCase>& info) { return info.param.name; });
