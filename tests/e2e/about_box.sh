@@ -27,10 +27,52 @@ show_by_menu() {
 about_reads() {
     window_geometry "$ABOUT_WINDOW"
     text=$(screen_text "$WIN_X" "$WIN_Y" "$WIN_W" "$WIN_H")
+    if on_wine; then
+        # Windows' box shows the information icon left of the message, read
+        # as one stray mark, and its OK button as a bar of its own below,
+        # which the OCR reads only apart from the rest.
+        [[ $text =~ ^(. )?"${expected% OK}"$ ]] && ok_button_reads
+        return
+    fi
     [[ $text == "$expected" ]]
 }
 
+# Under Wine the OK button spans the box's width in its lower half, and the
+# dotted rectangle of its focus, which puts the OCR off, runs around its
+# label: the label is read as one line between the rectangle's two rows,
+# which a pair of columns left of the label crosses where it is dark. Sets
+# WORD_X WORD_Y to the label's middle, on the button.
+ok_button_reads() {
+    local shot=$E2E_TMP/ok.png label top bottom x w
+    grab_screen "$WIN_X" "$((WIN_Y + WIN_H / 2))" "$WIN_W" "$((WIN_H - WIN_H / 2))" "$shot"
+    read -r top bottom < <(convert "$shot" -crop "2x$((WIN_H - WIN_H / 2))+$((WIN_W / 4))+0" +repage \
+        -colorspace gray -depth 8 txt:- | awk -F'[,: ()]+' 'NR > 1 && $4 < 64 {
+            if (first == "") first = $2; last = $2 } END { print first, last }')
+    [[ -n $top && -n $bottom ]] && ((bottom - top > 4)) || { text+=" (no focus rectangle on OK)"; return 1; }
+    x=$((WIN_W / 4 + 2)) w=$((WIN_W / 2 - 4))
+    convert "$shot" -crop "${w}x$((bottom - top - 1))+$x+$((top + 1))" +repage "$shot"
+    ocr_prepare "$shot"
+    label=$(tesseract "$shot.ocr.png" - --psm 7 2>/dev/null)
+    [[ $label == OK ]] || { text+=" (button: '$label')"; return 1; }
+    text+=" $label"
+    WORD_X=$((WIN_X + x + w / 2)) WORD_Y=$((WIN_Y + WIN_H / 2 + (top + bottom) / 2))
+}
+
+# Return, the default button's key; under Wine the OK button found on the
+# screen is clicked, as most users of Windows would (the keys have their
+# test in windows/keyboard.sh).
+dismiss() {
+    if on_wine; then
+        click_at "$WORD_X" "$WORD_Y"
+        poll 20 about_gone
+        return
+    fi
+    dismiss_about
+}
+
 cases=(f1 menu)
+dismissed_by=Return
+on_wine && dismissed_by=OK
 
 app_start
 app_wait_window
@@ -42,10 +84,10 @@ for case in "${cases[@]}"; do
     # so it is read until it shows its text.
     poll 20 about_reads || fail "$case: the box reads '$text', expected '$expected'"
 
-    dismiss_about || fail "$case: Return did not dismiss the box"
+    dismiss || fail "$case: $dismissed_by did not dismiss the box"
     kill -0 "$APP_PID" 2>/dev/null || fail "$case: the program ended with the box"
     [[ $(app_visible_windows) == "$APP_WINDOW" ]] || fail "$case: the main window is not shown alone"
-    echo "ok: $case: 'Welcome to...' read '$text'; Return dismissed it"
+    echo "ok: $case: 'Welcome to...' read '$text'; $dismissed_by dismissed it"
 done
 
 app_request_close

@@ -333,10 +333,19 @@ pointer_to() {
     [[ $location == "x:$1 y:$2 "* ]] || xdotool mousemove --sync "$1" "$2"
 }
 
-# Without a window manager keyboard focus follows the pointer.
+# Without a window manager keyboard focus follows the pointer. Under Wine,
+# with one, a window that has just appeared gets the focus once Wine has
+# taken it, later on a loaded machine: keys sent before that are lost.
 pointer_into_window() {
     window_geometry "${1:-$APP_WINDOW}"
     pointer_to $((WIN_X + WIN_W / 2)) $((WIN_Y + WIN_H / 2))
+    if on_wine; then
+        poll 20 window_focused "${1:-$APP_WINDOW}" || fail "window ${1:-$APP_WINDOW} did not get the keyboard focus"
+    fi
+}
+
+window_focused() {
+    [[ $(xdotool getwindowfocus -f 2>/dev/null) == "$1" ]]
 }
 
 click_at() {
@@ -461,6 +470,17 @@ menu_closed() {
     ! menu_found
 }
 
+# Escape closes the menu that has dropped down. On Windows the menu bar then
+# stays selected, its title highlighted, until a second Escape leaves it; a
+# click on another title would only leave it too.
+leave_menu() {
+    press_keys Escape
+    poll 20 menu_closed || return 1
+    if on_wine; then
+        press_keys Escape
+    fi
+}
+
 # Length of the run of one colour that begins a one-pixel line of an image:
 # ground_run IMAGE GEOMETRY. Nothing if the line is of one colour throughout.
 ground_run() {
@@ -557,10 +577,12 @@ press_keys() {
 }
 
 # Alt+F4 as the accelerator sees it: "xdotool key alt+F4" is at times lost
-# on a bare X server; this is not.
+# on a bare X server; this is not. Under Wine it is the other way round: Alt
+# held around a key of its own is at times taken for Alt alone, which
+# selects the menu bar, while the chord sent as one key always arrives.
 press_alt_f4() {
     pointer_into_window
-    if on_wayland; then
+    if on_wayland || on_wine; then
         press_keys alt+F4
         return
     fi

@@ -28,8 +28,12 @@ still_y=$((still_top - ink_offset))
 # Every paint the window system asks for moves the text a step. A bare X
 # server paints the new window twice: paint 2, y = 4. A Wayland compositor
 # paints it as often but may configure a slowly starting window once or
-# twice more, each time with a paint.
-if on_wayland; then
+# twice more, each time with a paint. Under Wine (with a window manager)
+# the window is painted once: Wine keeps a copy of it and shows that again
+# whenever the X server asks, without a paint of the program's.
+if on_wine; then
+    ((still_y == 2)) || fail "before Start the text stood at y=$still_y (ink row $still_top), expected y=2"
+elif on_wayland; then
     ((still_y >= 4 && still_y <= 8 && still_y % 2 == 0)) \
         || fail "before Start the text stood at y=$still_y (ink row $still_top), expected y=4, 6 or 8"
 else
@@ -61,9 +65,19 @@ paints_to_reach() {
 # paints than one; there, and only there, the paints it missed are the
 # fewest that bring the text to where it is seen, and that move is not one
 # judged paint by paint.
+#
+# Under Wine the program paints into Wine's copy of the window, which goes
+# to the X server, where the tracer counts it, when the program next waits
+# for a message. A program that a loaded machine starves finds its next
+# tick already due and does not wait: one copy then carries two paints or
+# more. There, and only there, the paints that one copy carried are the
+# fewest that bring the text to where it is seen, and no more than the 20 ms
+# timer can have asked for since the copy the sample before showed: k paints
+# in d copies take k - d periods after it (10 ms more allowed for jitter).
 follow_bounce() {
     local ms gap top paints prev_paints=-1 missed=0 n seen_bottom=0 seen_top=0 first_ms=''
-    SINGLE=0
+    local last_ms=0 last_gap=0 last_paints=0
+    SINGLE=0 CARRIED=0
     while read -r ms gap top paints; do
         ((top >= 0)) || fail "the text vanished at $ms ms"
         n=$((first_paint + paints + missed))
@@ -71,6 +85,11 @@ follow_bounce() {
         if ((top != PATH_Y + ink_offset)) && on_wayland && ((gap > 10)) \
             && paints_to_reach "$((n - 1))" $((top - ink_offset)); then
             missed=$((missed + MISSED - 1)) n=$((n + MISSED - 1)) prev_paints=-1
+        elif ((top != PATH_Y + ink_offset)) && on_wine && ((paints > last_paints)) \
+            && paints_to_reach "$((n - 1))" $((top - ink_offset)) \
+            && (((MISSED - 1) * 20 <= ms - last_ms + last_gap + 10)); then
+            missed=$((missed + MISSED - 1)) n=$((n + MISSED - 1)) prev_paints=-1
+            CARRIED=$((CARRIED + 1))
         fi
         ((top == PATH_Y + ink_offset)) \
             || fail "paint $n drew the text at y=$((top - ink_offset)), expected y=$PATH_Y ($ms ms)"
@@ -82,7 +101,7 @@ follow_bounce() {
             PAINTS=$((paints + missed)) SPAN_MS=$((ms - first_ms))
             return 0
         fi
-        prev_paints=$paints
+        prev_paints=$paints last_paints=$paints last_ms=$ms last_gap=$gap
     done
     fail "within the trace: turn at 202 seen: $seen_bottom, at -2: $seen_top;" \
         "$SINGLE moves seen paint by paint"
@@ -99,6 +118,7 @@ exec {trace}<&-
 echo "ok: still at y=$still_y (ink row $still_top, x=$ink_x) before Start;" \
     "on the path of the table up to paint $((first_paint + PAINTS)), both turns seen;" \
     "$SINGLE single-paint moves of 2 px;" \
+    "$CARRIED copies to the X server that carried more than one paint;" \
     "about $((PAINTS * 1000 / (SPAN_MS > 0 ? SPAN_MS : 1))) paints/s over $SPAN_MS ms"
 
 app_request_close
