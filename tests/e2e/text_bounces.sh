@@ -91,6 +91,8 @@ follow_bounce() {
             missed=$((missed + MISSED - 1)) n=$((n + MISSED - 1)) prev_paints=-1
             CARRIED=$((CARRIED + 1))
         fi
+        # The search above leaves PATH_Y at what it tried last.
+        path_y "$n"
         ((top == PATH_Y + ink_offset)) \
             || fail "paint $n drew the text at y=$((top - ink_offset)), expected y=$PATH_Y ($ms ms)"
         ((paints == prev_paints + 1)) && SINGLE=$((SINGLE + 1))
