@@ -48,7 +48,10 @@ ok_button_reads() {
     read -r top bottom < <(convert "$shot" -crop "2x$((WIN_H - WIN_H / 2))+$((WIN_W / 4))+0" +repage \
         -colorspace gray -depth 8 txt:- | awk -F'[,: ()]+' 'NR > 1 && $4 < 64 {
             if (first == "") first = $2; last = $2 } END { print first, last }')
-    [[ -n $top && -n $bottom ]] && ((bottom - top > 4)) || { text+=" (no focus rectangle on OK)"; return 1; }
+    if [[ -z $top || -z $bottom ]] || ((bottom - top <= 4)); then
+        text+=" (no focus rectangle on OK)"
+        return 1
+    fi
     x=$((WIN_W / 4 + 2)) w=$((WIN_W / 2 - 4))
     convert "$shot" -crop "${w}x$((bottom - top - 1))+$x+$((top + 1))" +repage "$shot"
     ocr_prepare "$shot"
@@ -89,6 +92,9 @@ for case in "${cases[@]}"; do
     [[ $(app_visible_windows) == "$APP_WINDOW" ]] || fail "$case: the main window is not shown alone"
     echo "ok: $case: 'Welcome to...' read '$text'; $dismissed_by dismissed it"
 done
+
+wine_cannot_show "the message box as Windows lays it out (an OK button of its own size at the" \
+    "right): Wine's own box, its OK button across the box, is read here"
 
 app_request_close
 app_wait_exit

@@ -42,6 +42,14 @@ on_wine() {
 if on_wine; then
     : "${ZENDRIK_RUNNER:=wine}"
 fi
+
+# Names, in the test's output, a behaviour that Windows has and Wine cannot
+# show, so that what the test leaves out is said where it is run.
+wine_cannot_show() {
+    if on_wine; then
+        echo "not shown under Wine: $*"
+    fi
+}
 if on_wayland; then
     : "${WL_INPUT:?path of wl-input}"
     : "${WL_INK_TRACE:?path of wl-ink-trace}"
@@ -471,8 +479,8 @@ menu_closed() {
 }
 
 # Escape closes the menu that has dropped down. On Windows the menu bar then
-# stays selected, its title highlighted, until a second Escape leaves it; a
-# click on another title would only leave it too.
+# stays selected, its title highlighted, until a second Escape leaves it
+# (under Wine a click on another title only leaves it too).
 leave_menu() {
     press_keys Escape
     poll 20 menu_closed || return 1

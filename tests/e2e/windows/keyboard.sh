@@ -38,6 +38,8 @@ dismiss_about_with() {
 app_start
 app_wait_window
 pointer_into_window
+wine_cannot_show "keyboard cues: Windows hides focus rectangles and menu underlines until a" \
+    "key is pressed (its default), where Wine draws the rectangle at once, as read here"
 
 # Windows gives the focus to the first control that takes it: Start. Tab
 # keeps it there: on Windows the toolkit moves the focus with Tab only
