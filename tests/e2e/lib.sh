@@ -300,8 +300,8 @@ panel_ink_trace() {
 }
 
 # The default font (DejaVu Sans) puts the top of the T of "Testing" this many
-# pixels below the point the text is drawn at; Wine's Tahoma, its default
-# for Windows' message font, two.
+# pixels below the point the text is drawn at; under Wine the toolkit's
+# default font for Windows, as Wine's own fonts draw it, two.
 TEXT_INK_OFFSET=3
 if on_wine; then
     TEXT_INK_OFFSET=2
