@@ -6,7 +6,9 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
 : "${WX_VERSION:?toolkit release the binary was built against}"
 # The message, then the OK button's label.
-expected="wxWidgets $WX_VERSION-Linux-Unicode build OK"
+platform=Linux
+on_wine && platform=Windows
+expected="wxWidgets $WX_VERSION-$platform-Unicode build OK"
 # On Wayland the box draws its title itself, above the message.
 if on_wayland; then
     expected="Welcome to... $expected"
@@ -25,10 +27,55 @@ show_by_menu() {
 about_reads() {
     window_geometry "$ABOUT_WINDOW"
     text=$(screen_text "$WIN_X" "$WIN_Y" "$WIN_W" "$WIN_H")
+    if on_wine; then
+        # Windows' box shows the information icon left of the message, read
+        # as one stray mark, and its OK button as a bar of its own below,
+        # which the OCR reads only apart from the rest.
+        [[ $text =~ ^(. )?"${expected% OK}"$ ]] && ok_button_reads
+        return
+    fi
     [[ $text == "$expected" ]]
 }
 
+# Under Wine the OK button is the one dark thing in the lower half of the
+# box: its frame and, round its label, the dotted rectangle of its focus,
+# which puts the OCR off. The label is read inside them. Sets WORD_X WORD_Y
+# to the label's middle, on the button.
+ok_button_reads() {
+    local shot=$E2E_TMP/ok.png x=$((WIN_X + 4)) y=$((WIN_Y + WIN_H / 2)) left right top bottom label
+    grab_screen "$x" "$y" "$((WIN_W - 8))" "$((WIN_H - WIN_H / 2 - 4))" "$shot"
+    read -r left right top bottom < <(convert "$shot" -colorspace gray -depth 8 txt:- | awk -F'[,: ()]+' '
+        NR > 1 && $4 < 64 {
+            if (left == "" || $1 < left) left = $1; if ($1 > right) right = $1
+            if (top == "" || $2 < top) top = $2; if ($2 > bottom) bottom = $2 }
+        END { print left, right, top, bottom }')
+    if [[ -z $left ]] || ((right - left <= 10 || bottom - top <= 8)); then
+        text+=" (no button in the box's lower half)"
+        return 1
+    fi
+    convert "$shot" -crop "$((right - left - 5))x$((bottom - top - 5))+$((left + 3))+$((top + 3))" +repage "$shot"
+    ocr_prepare "$shot"
+    label=$(tesseract "$shot.ocr.png" - --psm 7 2>/dev/null)
+    [[ $label == OK ]] || { text+=" (button: '$label')"; return 1; }
+    text+=" $label"
+    WORD_X=$((x + (left + right) / 2)) WORD_Y=$((y + (top + bottom) / 2))
+}
+
+# Return, the default button's key; under Wine the OK button found on the
+# screen is clicked, as most users of Windows would (the keys have their
+# test in windows/keyboard.sh).
+dismiss() {
+    if on_wine; then
+        click_at "$WORD_X" "$WORD_Y"
+        poll 20 about_gone
+        return
+    fi
+    dismiss_about
+}
+
 cases=(f1 menu)
+dismissed_by=Return
+on_wine && dismissed_by=OK
 
 app_start
 app_wait_window
@@ -40,11 +87,14 @@ for case in "${cases[@]}"; do
     # so it is read until it shows its text.
     poll 20 about_reads || fail "$case: the box reads '$text', expected '$expected'"
 
-    dismiss_about || fail "$case: Return did not dismiss the box"
+    dismiss || fail "$case: $dismissed_by did not dismiss the box"
     kill -0 "$APP_PID" 2>/dev/null || fail "$case: the program ended with the box"
     [[ $(app_visible_windows) == "$APP_WINDOW" ]] || fail "$case: the main window is not shown alone"
-    echo "ok: $case: 'Welcome to...' read '$text'; Return dismissed it"
+    echo "ok: $case: 'Welcome to...' read '$text'; $dismissed_by dismissed it"
 done
+
+wine_cannot_show "the message box as Windows lays it out (an OK button of its own size at the" \
+    "right): Wine's own box, its OK button across the box, is read here"
 
 app_request_close
 app_wait_exit

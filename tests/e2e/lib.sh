@@ -7,14 +7,19 @@
 # compositor (tests/support/wayland-exec); each wrapper sets GDK_BACKEND, on
 # which the steps that talk to the display server choose their tools. Screen
 # coordinates are the screen's pixels on both, whatever a Wayland output's
-# scale.
+# scale. A third backend is the Windows build under Wine
+# (tests/support/wine-exec, which sets UNDER_WINE): Wine's windows are X
+# windows on an X server with a window manager, so the X11 steps drive and
+# read them, started through `wine`, laid out with the Windows controls'
+# sizes and drawn with Wine's own fonts.
 #
 # Expects ZENDRIK (the binary), X_CLOSE_REQUEST (the close-request tool),
 # X_INK_TRACE (the fast pixel reader) and WX_VERSION (the toolkit release the
 # binary was built against, such as 3.2.2); on Wayland also WL_INPUT (the
 # input tool) and WL_INK_TRACE (the pixel reader there). ZENDRIK_RUNNER, if
 # set, starts the binary, such as an emulator for another architecture's
-# build; it must exec the binary so that its pid stays the program's.
+# build; it must exec the binary so that its pid stays the program's (so
+# does `wine`, the runner under Wine).
 #
 # Nothing here sleeps for a fixed time to let the program catch up: every
 # wait polls for what it needs, with a timeout generous enough for a loaded
@@ -27,8 +32,23 @@ set -euo pipefail
 : "${X_INK_TRACE:?path of x-ink-trace}"
 
 E2E_BACKEND=${GDK_BACKEND:-x11}
+[[ -z ${UNDER_WINE:-} ]] || E2E_BACKEND=wine
 on_wayland() {
     [[ $E2E_BACKEND == wayland ]]
+}
+on_wine() {
+    [[ $E2E_BACKEND == wine ]]
+}
+if on_wine; then
+    : "${ZENDRIK_RUNNER:=wine}"
+fi
+
+# Names, in the test's output, a behaviour that Windows has and Wine cannot
+# show, so that what the test leaves out is said where it is run.
+wine_cannot_show() {
+    if on_wine; then
+        echo "not shown under Wine: $*"
+    fi
 }
 if on_wayland; then
     : "${WL_INPUT:?path of wl-input}"
@@ -45,7 +65,8 @@ APP_STATUS=
 PANEL_W=392
 PANEL_H=264
 PANEL_OFFSET_Y=8
-# The Start button at (264, 304) of the client area, at its natural size.
+# The Start button at (264, 304) of the client area, at its natural size:
+# GTK's, or the Windows default push button's.
 BUTTON_X=264
 BUTTON_Y=304
 BUTTON_W=85
@@ -55,6 +76,11 @@ STATUS_BAR_H=22
 ABOUT_TITLE=${ABOUT_TITLE:-Welcome to...}
 # The languages OCR reads the screen in (tesseract's names, such as deu+eng).
 OCR_LANGS=${OCR_LANGS:-eng}
+if on_wine; then
+    BUTTON_W=75
+    BUTTON_H=23
+    STATUS_BAR_H=20
+fi
 
 e2e_cleanup() {
     if [[ -n $APP_PID ]] && kill -0 "$APP_PID" 2>/dev/null; then
@@ -278,8 +304,12 @@ panel_ink_trace() {
 }
 
 # The default font (DejaVu Sans) puts the top of the T of "Testing" this many
-# pixels below the point the text is drawn at.
+# pixels below the point the text is drawn at; under Wine the toolkit's
+# default font for Windows, as Wine's own fonts draw it, two.
 TEXT_INK_OFFSET=3
+if on_wine; then
+    TEXT_INK_OFFSET=2
+fi
 
 # Where paint n of the panel since program start draws the text, as the
 # table of paints gives it: 2n up to 202 at paint 101, back up to -2 at
@@ -315,10 +345,19 @@ pointer_to() {
     [[ $location == "x:$1 y:$2 "* ]] || xdotool mousemove --sync "$1" "$2"
 }
 
-# Without a window manager keyboard focus follows the pointer.
+# Without a window manager keyboard focus follows the pointer. Under Wine,
+# with one, a window that has just appeared gets the focus once Wine has
+# taken it, later on a loaded machine: keys sent before that are lost.
 pointer_into_window() {
     window_geometry "${1:-$APP_WINDOW}"
     pointer_to $((WIN_X + WIN_W / 2)) $((WIN_Y + WIN_H / 2))
+    if on_wine; then
+        poll 20 window_focused "${1:-$APP_WINDOW}" || fail "window ${1:-$APP_WINDOW} did not get the keyboard focus"
+    fi
+}
+
+window_focused() {
+    [[ $(xdotool getwindowfocus -f 2>/dev/null) == "$1" ]]
 }
 
 click_at() {
@@ -460,6 +499,17 @@ menu_closed() {
     ! menu_found
 }
 
+# Escape closes the menu that has dropped down. On Windows the menu bar then
+# stays selected, its title highlighted, until a second Escape leaves it
+# (under Wine a click on another title only leaves it too).
+leave_menu() {
+    press_keys Escape
+    poll 20 menu_closed || return 1
+    if on_wine; then
+        press_keys Escape
+    fi
+}
+
 # Length of the run of one colour that begins a one-pixel line of an image:
 # ground_run IMAGE GEOMETRY. Nothing if the line is of one colour throughout.
 ground_run() {
@@ -559,10 +609,12 @@ press_keys() {
 }
 
 # Alt+F4 as the accelerator sees it: "xdotool key alt+F4" is at times lost
-# on a bare X server; this is not.
+# on a bare X server; this is not. Under Wine it is the other way round: Alt
+# held around a key of its own is at times taken for Alt alone, which
+# selects the menu bar, while the chord sent as one key always arrives.
 press_alt_f4() {
     pointer_into_window
-    if on_wayland; then
+    if on_wayland || on_wine; then
         press_keys alt+F4
         return
     fi

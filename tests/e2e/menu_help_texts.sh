@@ -18,8 +18,7 @@ for case in "${cases[@]}"; do
     pointer_to "$WORD_X" "$WORD_Y"
     wait_for_status "$help"
 
-    press_keys Escape
-    poll 20 menu_closed || fail "$menu menu did not close"
+    leave_menu || fail "$menu menu did not close"
     echo "ok: $menu > $item highlighted: status bar reads '$STATUS_SEEN'"
 done
 

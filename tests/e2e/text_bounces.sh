@@ -28,8 +28,12 @@ still_y=$((still_top - ink_offset))
 # Every paint the window system asks for moves the text a step. A bare X
 # server paints the new window twice: paint 2, y = 4. A Wayland compositor
 # paints it as often but may configure a slowly starting window once or
-# twice more, each time with a paint.
-if on_wayland; then
+# twice more, each time with a paint. Under Wine (with a window manager)
+# the window is painted once: Wine keeps a copy of it and shows that again
+# whenever the X server asks, without a paint of the program's.
+if on_wine; then
+    ((still_y == 2)) || fail "before Start the text stood at y=$still_y (ink row $still_top), expected y=2"
+elif on_wayland; then
     ((still_y >= 4 && still_y <= 8 && still_y % 2 == 0)) \
         || fail "before Start the text stood at y=$still_y (ink row $still_top), expected y=4, 6 or 8"
 else
@@ -49,6 +53,17 @@ paints_to_reach() {
     return 1
 }
 
+# Under Wine, whether the text at Y is where paint N - d drew it, for the
+# fewest d from 1 up to COPIES: copies_behind N COPIES Y; sets BEHIND to d.
+copies_behind() {
+    local n=$1 copies=$2 y=$3
+    for ((BEHIND = 1; BEHIND <= copies; BEHIND++)); do
+        path_y $((n - BEHIND))
+        ((PATH_Y == y)) && return 0
+    done
+    return 1
+}
+
 # Judges every sample until both turning frames (y = 202 and y = -2) have
 # been seen and enough moves paint by paint; sets SINGLE (moves seen paint by
 # paint), PAINTS (counted since the trace began) and SPAN_MS. Fails at the
@@ -61,19 +76,44 @@ paints_to_reach() {
 # paints than one; there, and only there, the paints it missed are the
 # fewest that bring the text to where it is seen, and that move is not one
 # judged paint by paint.
+#
+# Under Wine the program paints into Wine's copy of the window, which goes
+# to the X server, where the tracer counts it, when the program next waits
+# for a message. A program that a loaded machine starves finds its next
+# tick already due and does not wait: one copy then carries two paints or
+# more. There, and only there, the paints that one copy carried are the
+# fewest that bring the text to where it is seen, and no more than the 20 ms
+# timer can have asked for since the copy the sample before showed: k paints
+# in d copies take k - d periods after it (10 ms more allowed for jitter).
+# Wine also copies its unchanged picture to the X server again at times,
+# under load: a sample that shows the text as many paints behind as copies
+# came since the sample before had those copies carry no paint.
 follow_bounce() {
     local ms gap top paints prev_paints=-1 missed=0 n seen_bottom=0 seen_top=0 first_ms=''
-    SINGLE=0
+    local last_ms=0 last_gap=0 last_paints=0 last_top= off_path
+    SINGLE=0 CARRIED=0 RECOPIED=0
     while read -r ms gap top paints; do
         ((top >= 0)) || fail "the text vanished at $ms ms"
         n=$((first_paint + paints + missed))
         path_y "$n"
-        if ((top != PATH_Y + ink_offset)) && on_wayland && ((gap > 10)) \
+        off_path=$((top != PATH_Y + ink_offset))
+        if ((off_path)) && on_wayland && ((gap > 10)) \
             && paints_to_reach "$((n - 1))" $((top - ink_offset)); then
             missed=$((missed + MISSED - 1)) n=$((n + MISSED - 1)) prev_paints=-1
+        elif ((off_path)) && on_wine && ((paints > last_paints)) \
+            && paints_to_reach "$((n - 1))" $((top - ink_offset)) \
+            && (((MISSED - 1) * 20 <= ms - last_ms + last_gap + 10)); then
+            missed=$((missed + MISSED - 1)) n=$((n + MISSED - 1)) prev_paints=-1
+            CARRIED=$((CARRIED + 1))
+        elif ((off_path)) && on_wine && ((paints > last_paints)); then
+            copies_behind "$n" $((paints - last_paints)) $((top - ink_offset)) \
+                && missed=$((missed - BEHIND)) n=$((n - BEHIND)) prev_paints=-1 RECOPIED=$((RECOPIED + BEHIND))
         fi
+        # The searches above leave PATH_Y at what they tried last.
+        path_y "$n"
         ((top == PATH_Y + ink_offset)) \
-            || fail "paint $n drew the text at y=$((top - ink_offset)), expected y=$PATH_Y ($ms ms)"
+            || fail "paint $n drew the text at y=$((top - ink_offset)), expected y=$PATH_Y ($ms ms;" \
+                "trace line '$ms $gap $top $paints' after '$last_ms $last_gap ${last_top:-} $last_paints')"
         ((paints == prev_paints + 1)) && SINGLE=$((SINGLE + 1))
         ((PATH_Y == 202)) && seen_bottom=1
         ((PATH_Y == -2)) && seen_top=1
@@ -82,7 +122,7 @@ follow_bounce() {
             PAINTS=$((paints + missed)) SPAN_MS=$((ms - first_ms))
             return 0
         fi
-        prev_paints=$paints
+        prev_paints=$paints last_paints=$paints last_ms=$ms last_gap=$gap last_top=$top
     done
     fail "within the trace: turn at 202 seen: $seen_bottom, at -2: $seen_top;" \
         "$SINGLE moves seen paint by paint"
@@ -99,7 +139,11 @@ exec {trace}<&-
 echo "ok: still at y=$still_y (ink row $still_top, x=$ink_x) before Start;" \
     "on the path of the table up to paint $((first_paint + PAINTS)), both turns seen;" \
     "$SINGLE single-paint moves of 2 px;" \
+    "$CARRIED copies to the X server that carried more than one paint, $RECOPIED that carried none;" \
     "about $((PAINTS * 1000 / (SPAN_MS > 0 ? SPAN_MS : 1))) paints/s over $SPAN_MS ms"
+
+wine_cannot_show "the system timer's 15.625 ms tick, to which Windows rounds a 20 ms timer (about" \
+    "31 ms) unless the program asks for a finer one: Wine's timers keep their period"
 
 app_request_close
 app_wait_exit

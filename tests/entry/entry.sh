@@ -12,6 +12,8 @@ top window: ZendrikFrame"
 
 status=0
 output=$(timeout 60 "$@") || status=$?
+# A Windows program's text-mode output ends its lines with CR LF.
+output=${output//$'\r'/}
 if [[ $output != "$expected" ]]; then
     printf 'FAIL: the probe reported\n%s\nexpected\n%s\n' "$output" "$expected" >&2
     exit 1

@@ -21,6 +21,8 @@ void PrintTo(const BuildInfoCase& c, std::ostream* os)
 
 // The release that the build found installed, as its own tool reports it.
 const wxString version = "wxWidgets " ZENDRIK_TEST_WX_RELEASE;
+// And the platform it was built for, such as Linux.
+const wxString platform = ZENDRIK_TEST_ABOUT_PLATFORM;
 
 class BuildInfoStringTest : public testing::TestWithParam<BuildInfoCase>
 {
@@ -36,7 +38,7 @@ TEST_P(BuildInfoStringTest, ComposesVersionAndSuffixes)
 
 INSTANTIATE_TEST_SUITE_P(
     Formats, BuildInfoStringTest,
-    testing::Values(BuildInfoCase{"Long", LongFormat, version + "-Linux-Unicode build"},
+    testing::Values(BuildInfoCase{"Long", LongFormat, version + "-" + platform + "-Unicode build"},
                     BuildInfoCase{"Short", ShortFormat, version},
                     BuildInfoCase{"OutOfRange", static_cast<BuildInfoFormat>(7), version}),
     [](const testing::TestParamInfo<BuildInfoCase>& info) { return info.param.name; });

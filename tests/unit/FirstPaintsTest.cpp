@@ -55,6 +55,11 @@ protected:
             reference = testsupport::DrawTextInAWindow("Testing", font);
             ASSERT_TRUE(reference.ink.IsOk());
             ASSERT_LT(reference.offset.y, 2) << "at this size nothing is clipped at y=-2";
+            // Shown in that font from the next paint on, which a window
+            // system with its own copy of the window (Wine's) never asks
+            // for when the reference goes: this one is counted too.
+            panel->Refresh();
+            panel->Update();
         }
     }
 

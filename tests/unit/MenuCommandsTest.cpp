@@ -45,7 +45,8 @@ TEST_F(MenuCommandsTest, AboutShowsTheBuildInAMessageBox)
     ASSERT_EQ(seen.size(), 1u);
     const SeenMessageBox& box = seen.front();
     EXPECT_EQ(box.message, BuildInfoString(LongFormat));
-    EXPECT_EQ(box.message, "wxWidgets " ZENDRIK_TEST_WX_RELEASE "-Linux-Unicode build");
+    EXPECT_EQ(box.message, "wxWidgets " ZENDRIK_TEST_WX_RELEASE "-" ZENDRIK_TEST_ABOUT_PLATFORM
+                           "-Unicode build");
     EXPECT_EQ(box.caption, "Welcome to...");
     // The message box adds the information icon when none is asked for.
     EXPECT_EQ(box.style, wxOK | wxCENTRE | wxICON_INFORMATION);
@@ -67,9 +68,11 @@ TEST_F(MenuCommandsTest, AboutBoxBelongsToNoWindow)
     // the box; had the frame passed itself, the box would be the frame's.
     auto* other = new wxFrame(nullptr, wxID_ANY, "other");
     wxTheApp->SetTopWindow(other);
-    // The active window would come first; on a bare X server it is the one
-    // under the pointer, which starts outside the frame.
-    ASSERT_NE(wxGetTopLevelParent(wxGetActiveWindow()), frame);
+    // The active window would come first: on a bare X server it is the one
+    // under the pointer, which starts outside the frame; under a window
+    // manager the window shown last.
+    other->Show();
+    ASSERT_TRUE(YieldUntil([&] { return wxGetTopLevelParent(wxGetActiveWindow()) != frame; }));
     const std::vector<SeenMessageBox> seen = About();
     wxTheApp->SetTopWindow(nullptr);
     EXPECT_TRUE(testsupport::DestroyAndWait(other));

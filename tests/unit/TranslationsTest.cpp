@@ -129,11 +129,19 @@ INSTANTIATE_TEST_SUITE_P(
                     ChoiceCase{"OtherVariant", {"zh_TW", "pt_PT"}, "en"}),
     [](const testing::TestParamInfo<ChoiceCase>& info) { return std::string(info.param.name); });
 
+// Paths written with slashes, in the platform's own separator.
+std::string Native(std::string path)
+{
+    std::replace(path.begin(), path.end(), '/', static_cast<char>(wxFILE_SEP_PATH));
+    return path;
+}
+
 TEST(CatalogueFolders, BesideTheProgramThenUnderItsPrefix)
 {
-    EXPECT_EQ(Joined(CatalogueFolders("/usr/bin/zendrik")), "/usr/bin/locale,/usr/share/locale");
-    EXPECT_EQ(Joined(CatalogueFolders("/home/u/zendrik/build/zendrik")),
-              "/home/u/zendrik/build/locale,/home/u/zendrik/share/locale");
+    EXPECT_EQ(Joined(CatalogueFolders(Native("/usr/bin/zendrik"))),
+              Native("/usr/bin/locale,/usr/share/locale"));
+    EXPECT_EQ(Joined(CatalogueFolders(Native("/home/u/zendrik/build/zendrik"))),
+              Native("/home/u/zendrik/build/locale,/home/u/zendrik/share/locale"));
 }
 
 // --- Loading --------------------------------------------------------------
@@ -160,9 +168,11 @@ class CatalogueFixture : public LoadTranslationsTest
 public:
     void SetUp() override
     {
+        // A parameterised test's name holds a slash.
+        std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(name.begin(), name.end(), '/', '-');
         root = fs::temp_directory_path()
-               / ("zendrik-catalogues-" + std::to_string(wxGetProcessId()) + "-"
-                  + testing::UnitTest::GetInstance()->current_test_info()->name());
+               / ("zendrik-catalogues-" + std::to_string(wxGetProcessId()) + "-" + name);
         fs::remove_all(root);
         fs::create_directories(root / "de" / "LC_MESSAGES");
     }
@@ -188,7 +198,7 @@ public:
 
     LoadedTranslations Load() const
     {
-        return LoadTranslations(Strings({"de"}), Strings({root.c_str()}));
+        return LoadTranslations(Strings({"de"}), Strings({root.string().c_str()}));
     }
 
     fs::path root;
@@ -318,10 +328,15 @@ std::string MessageCatalogue(std::map<std::string, std::string> entries)
 TEST_F(CatalogueFixture, ProgramsCatalogueComesBeforeTheToolkits)
 {
     Write(MessageCatalogue({{"Help", "Unsere Hilfe"}}));
+    // The toolkit's own catalogue has "Help" too. Not every platform has one
+    // installed (Windows has none): the test brings its own, where the
+    // toolkit looks first.
+    std::ofstream(root / "de" / "LC_MESSAGES" / "wxstd-3.2.mo", std::ios::binary)
+        << MessageCatalogue({{"Help", "Hilfe"}});
+    wxFileTranslationsLoader::AddCatalogLookupPathPrefix(root.string());
     ASSERT_EQ(Load().language, "de");
     wxTranslations* translations = wxTranslations::Get();
     ASSERT_NE(translations, nullptr);
-    // Debian's wx3.2-i18n, which the tests install, has "Help" too.
     ASSERT_TRUE(translations->IsLoaded("wxstd-3.2"));
     const wxString* toolkits = translations->GetTranslatedString("Help", "wxstd-3.2");
     ASSERT_NE(toolkits, nullptr);

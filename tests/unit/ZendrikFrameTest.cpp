@@ -1,6 +1,7 @@
 #include "frame/ZendrikFrame.h"
 
 #include "frame/WindowIds.h"
+#include "support/NativeFrame.h"
 #include "support/Printers.h"
 #include "support/ShownFrame.h"
 #include "support/Yield.h"
@@ -53,7 +54,7 @@ TEST_F(ZendrikFrameTest, FrameItselfAsBuilt)
     EXPECT_EQ(frame->GetParent(), nullptr);
     // 400 x 400 was asked for before the bars took their share of it.
     EXPECT_EQ(frame->GetClientSize().x, 400);
-    EXPECT_EQ(frame->GetSize(), wxSize(400, 400));
+    EXPECT_EQ(frame->GetSize(), testsupport::FrameSizeForClientArea(*frame, wxSize(400, 400)));
     EXPECT_LT(frame->GetClientSize().y, 400);
 }
 
@@ -67,7 +68,7 @@ struct ChildCase
     std::optional<wxSize> size;
     long style;
     long addedByToolkit; // style bits the toolkit sets itself
-    const char* label;
+    const char* label;   // null: none given, what the port shows then
 };
 
 void PrintTo(const ChildCase& c, std::ostream* os)
@@ -99,7 +100,8 @@ TEST_P(ZendrikFrameChildTest, IsBuiltAsListed)
         EXPECT_EQ(child->GetSize(), *c.size);
     }
     EXPECT_EQ(child->GetWindowStyleFlag() & ~c.addedByToolkit, c.style);
-    EXPECT_EQ(child->GetLabel(), c.label);
+    EXPECT_EQ(child->GetLabel(),
+              c.label ? wxString(c.label) : testsupport::LabelOfUnlabelledChild(*child));
     EXPECT_TRUE(child->GetChildren().empty());
 }
 
@@ -108,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(ChildCase{0, "ID_BUTTON1", wxCLASSINFO(wxButton), &ID_BUTTON1,
                               wxPoint(264, 304), std::nullopt, 0, wxBORDER_MASK, "Start"},
                     ChildCase{1, "ID_PANEL1", wxCLASSINFO(wxPanel), &ID_PANEL1, wxPoint(0, 8),
-                              wxSize(392, 264), wxTAB_TRAVERSAL, wxBORDER_MASK, ""},
+                              wxSize(392, 264), wxTAB_TRAVERSAL, wxBORDER_MASK, nullptr},
                     // The frame places its status bar itself. Style 0, not the default
                     // one: no size grip, no tips, no ellipsis.
                     ChildCase{2, "ID_STATUSBAR1", wxCLASSINFO(wxStatusBar), &ID_STATUSBAR1,

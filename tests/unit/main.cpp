@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <wx/dialog.h>
+#include <wx/evtloop.h>
 #include <wx/log.h>
 #include <wx/modalhook.h>
 
@@ -59,7 +60,14 @@ int main(int argc, char** argv)
     RefuseUnexpectedDialogs refuseDialogs;
     refuseDialogs.Register();
 
-    const int result = RUN_ALL_TESTS();
+    int result = 0;
+    {
+        // Yielding dispatches the window system's messages only through an
+        // active event loop on Windows (GTK's yield needs none): one is
+        // active, never run, while the tests yield.
+        wxEventLoopGuarantor activeLoop;
+        result = RUN_ALL_TESTS();
+    }
 
     refuseDialogs.Unregister();
     wxTheApp->OnExit();
