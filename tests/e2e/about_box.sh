@@ -37,30 +37,6 @@ about_reads() {
     [[ $text == "$expected" ]]
 }
 
-# Under Wine the OK button is the one dark thing in the lower half of the
-# box: its frame and, round its label, the dotted rectangle of its focus,
-# which puts the OCR off. The label is read inside them. Sets WORD_X WORD_Y
-# to the label's middle, on the button.
-ok_button_reads() {
-    local shot=$E2E_TMP/ok.png x=$((WIN_X + 4)) y=$((WIN_Y + WIN_H / 2)) left right top bottom label
-    grab_screen "$x" "$y" "$((WIN_W - 8))" "$((WIN_H - WIN_H / 2 - 4))" "$shot"
-    read -r left right top bottom < <(convert "$shot" -colorspace gray -depth 8 txt:- | awk -F'[,: ()]+' '
-        NR > 1 && $4 < 64 {
-            if (left == "" || $1 < left) left = $1; if ($1 > right) right = $1
-            if (top == "" || $2 < top) top = $2; if ($2 > bottom) bottom = $2 }
-        END { print left, right, top, bottom }')
-    if [[ -z $left ]] || ((right - left <= 10 || bottom - top <= 8)); then
-        text+=" (no button in the box's lower half)"
-        return 1
-    fi
-    convert "$shot" -crop "$((right - left - 5))x$((bottom - top - 5))+$((left + 3))+$((top + 3))" +repage "$shot"
-    ocr_prepare "$shot"
-    label=$(tesseract "$shot.ocr.png" - --psm 7 2>/dev/null)
-    [[ $label == OK ]] || { text+=" (button: '$label')"; return 1; }
-    text+=" $label"
-    WORD_X=$((x + (left + right) / 2)) WORD_Y=$((y + (top + bottom) / 2))
-}
-
 # Return, the default button's key; under Wine the OK button found on the
 # screen is clicked, as most users of Windows would (the keys have their
 # test in windows/keyboard.sh).

@@ -12,9 +12,12 @@ shipped=$(dirname "$ZENDRIK")/locale/de/LC_MESSAGES/zendrik.mo
 program=$E2E_TMP/program
 catalogue=$program/locale/de/LC_MESSAGES/zendrik.mo
 mkdir -p "$program"
-cp "$ZENDRIK" "$program/zendrik"
-ZENDRIK=$program/zendrik
-APP_ENV=(LANGUAGE=de LANG=C.UTF-8)
+cp "$ZENDRIK" "$program/"
+ZENDRIK=$program/$(basename "$ZENDRIK")
+use_language de
+# The line names the file as the program sees it: a Windows path under Wine.
+named=$catalogue
+on_wine && named=$(winepath -w "$catalogue" 2>/dev/null)
 
 # Each puts something broken where the catalogue belongs.
 break_truncated() { head -c 60 "$shipped" >"$catalogue"; }
@@ -42,7 +45,7 @@ for case in "${cases[@]}"; do
     printed=$(wc -l <"$E2E_TMP/stderr")
     ((printed == lines)) || fail "$name: $printed lines on stderr, expected $lines"
     if ((lines > 0)); then
-        grep -qF "$catalogue" "$E2E_TMP/stderr" || fail "$name: the line does not name $catalogue"
+        grep -qF "$named" "$E2E_TMP/stderr" || fail "$name: the line does not name $named"
     fi
     echo "ok: $name: the captions as written, no box; stderr: $(cat "$E2E_TMP/stderr")"
 done

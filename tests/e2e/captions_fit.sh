@@ -40,8 +40,7 @@ help_shown_after() {
 
 printf '%-6s %-22s %-14s %s\n' language "button (x,y wxh)" "titles end" "help texts end"
 for language in "${languages[@]}"; do
-    APP_ENV=(LANG=C.UTF-8)
-    [[ $language == en ]] || APP_ENV+=("LANGUAGE=$language")
+    use_language "$language"
     app_start
     app_wait_window
     window_geometry

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# On a German desktop (LANGUAGE=de over the installed C.UTF-8 locale) the
-# screen shows the German captions from the program's catalogue in the
+# On a German desktop (LANGUAGE=de over the installed C.UTF-8 locale; under
+# Wine a German Windows) the screen shows the German captions from the program's catalogue in the
 # build tree: the menu titles, the items, a help text in the status bar and
 # the button; F1 and Help > Über open the box titled "Willkommen bei...",
 # whose message is the build description as written; Alt+F4 still ends the
@@ -9,11 +9,13 @@
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
 : "${WX_VERSION:?toolkit release the binary was built against}"
-APP_ENV=(LANGUAGE=de LANG=C.UTF-8)
+use_language de
 OCR_LANGS=deu+eng
 ABOUT_TITLE="Willkommen bei..."
-# The message as written, then GTK's OK button, in German as well.
-expected="wxWidgets $WX_VERSION-Linux-Unicode build OK"
+# The message as written, then the OK button, in German as well.
+platform=Linux
+on_wine && platform=Windows
+expected="wxWidgets $WX_VERSION-$platform-Unicode build OK"
 if on_wayland; then
     expected="$ABOUT_TITLE $expected"
 fi
@@ -21,6 +23,14 @@ fi
 about_reads() {
     window_geometry "$ABOUT_WINDOW"
     text=$(screen_text "$WIN_X" "$WIN_Y" "$WIN_W" "$WIN_H")
+    if on_wine; then
+        # The box's icon is read as a stray mark or two, and its OK button
+        # apart; German OCR reads Wine's "wxWidgets" as two words at times.
+        local want squeezed=${text// /}
+        want=$(tr -d ' ' <<<"${expected% OK}")
+        [[ $squeezed == *"$want" ]] && ((${#squeezed} <= ${#want} + 3)) && ok_button_reads
+        return
+    fi
     # In German OCR reads the bold title's W that Wayland's box draws as a
     # small one at times: the first letter in either case.
     [[ ${text,} == "${expected,}" ]]
@@ -36,8 +46,7 @@ echo "ok: the menu bar reads Datei and Hilfe, the button Starten"
 open_menu Datei Beenden
 pointer_to "$WORD_X" "$WORD_Y"
 wait_for_status "Das Programm beenden"
-press_keys Escape
-poll 20 menu_closed || fail "the Datei menu did not close"
+leave_menu || fail "the Datei menu did not close"
 echo "ok: Datei > Beenden, and its help text in the status bar"
 
 show_by_f1() {
@@ -45,7 +54,10 @@ show_by_f1() {
     press_keys F1
 }
 show_by_menu() {
-    open_menu Hilfe "Über"
+    # In Wine's menu font OCR reads the Ü without its dots.
+    local item="Über"
+    on_wine && item="Uber"
+    open_menu Hilfe "$item"
     click_at "$WORD_X" "$WORD_Y"
 }
 for case in f1 menu; do

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# On a Japanese desktop (LANGUAGE=ja over the installed C.UTF-8 locale) the
+# On a Japanese desktop (LANGUAGE=ja over the installed C.UTF-8 locale;
+# under Wine a Japanese Windows) the
 # keys work as written: F1 opens the box titled "ようこそ...", Return
 # dismisses it, Alt+F4 ends the program with status 0, which has said
 # nothing. (Its captions are read through the accessibility tree, in
@@ -7,7 +8,7 @@
 # shellcheck source=lib.sh
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
-APP_ENV=(LANGUAGE=ja LANG=C.UTF-8)
+use_language ja
 ABOUT_TITLE="ようこそ..."
 
 app_start

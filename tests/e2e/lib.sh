@@ -115,6 +115,26 @@ poll() {
 # $E2E_TMP/stdout and $E2E_TMP/stderr. APP_ENV (NAME=VALUE words) is set for
 # the program alone.
 APP_ENV=()
+
+# Sets APP_ENV for a desktop in the language of a catalogue (de, pt_BR), or
+# en for the text as written: on Linux the LANGUAGE list over the C.UTF-8
+# locale, which is all a fresh machine has installed; Wine gives Windows the
+# display language of the locale that LC_ALL names, installed or not.
+use_language() {
+    if ! on_wine; then
+        APP_ENV=(LANG=C.UTF-8)
+        [[ $1 == en ]] || APP_ENV+=("LANGUAGE=$1")
+        return
+    fi
+    local locale=$1
+    case $1 in
+        en) locale=en_US ;;
+        ja) locale=ja_JP ;;
+        *_*) ;;
+        *) locale=$1_${1^^} ;;
+    esac
+    APP_ENV=("LC_ALL=$locale.UTF-8")
+}
 app_start() {
     local launch=()
     ((${#APP_ENV[@]} == 0)) || launch=(env "${APP_ENV[@]}")
@@ -573,6 +593,22 @@ about_found() {
         [[ -n $ABOUT_WINDOW ]]
         return
     fi
+    if on_wine; then
+        # Wine gives a title beyond Latin-1 as question marks in WM_NAME,
+        # which xdotool matches; the real one is in _NET_WM_NAME, which
+        # xprop prints with octal escapes for the bytes beyond ASCII.
+        local window raw
+        ABOUT_WINDOW=
+        for window in $(xdotool search --onlyvisible --classname zendrik.exe 2>/dev/null); do
+            raw=$(xprop -id "$window" -notype _NET_WM_NAME 2>/dev/null | sed -n 's/^_NET_WM_NAME = "\(.*\)"$/\1/p')
+            if [[ $(printf '%b' "$(sed 's/\\\([0-7]\{3\}\)/\\0\1/g' <<<"$raw")") == "$ABOUT_TITLE" ]]; then
+                ABOUT_WINDOW=$window
+                break
+            fi
+        done
+        [[ -n $ABOUT_WINDOW ]]
+        return
+    fi
     local pattern
     pattern=$(sed 's/[][\.*^$+?(){}|]/\\&/g' <<<"$ABOUT_TITLE")
     ABOUT_WINDOW=$(xdotool search --onlyvisible --name "^$pattern\$" 2>/dev/null | head -n 1 || true)
@@ -583,6 +619,31 @@ wait_for_about() {
 }
 about_gone() {
     ! about_found
+}
+
+# Under Wine the About box's OK button is the one dark thing in the lower
+# half of the box (WIN_X WIN_Y WIN_W WIN_H): its frame and, round its label,
+# the dotted rectangle of its focus, which puts the OCR off. The label is
+# read inside them and added to `text`; false unless it reads OK. Sets
+# WORD_X WORD_Y to the label's middle, on the button.
+ok_button_reads() {
+    local shot=$E2E_TMP/ok.png x=$((WIN_X + 4)) y=$((WIN_Y + WIN_H / 2)) left right top bottom label
+    grab_screen "$x" "$y" "$((WIN_W - 8))" "$((WIN_H - WIN_H / 2 - 4))" "$shot"
+    read -r left right top bottom < <(convert "$shot" -colorspace gray -depth 8 txt:- | awk -F'[,: ()]+' '
+        NR > 1 && $4 < 64 {
+            if (left == "" || $1 < left) left = $1; if ($1 > right) right = $1
+            if (top == "" || $2 < top) top = $2; if ($2 > bottom) bottom = $2 }
+        END { print left, right, top, bottom }')
+    if [[ -z $left ]] || ((right - left <= 10 || bottom - top <= 8)); then
+        text+=" (no button in the box's lower half)"
+        return 1
+    fi
+    convert "$shot" -crop "$((right - left - 5))x$((bottom - top - 5))+$((left + 3))+$((top + 3))" +repage "$shot"
+    ocr_prepare "$shot"
+    label=$(tesseract "$shot.ocr.png" - --psm 7 2>/dev/null)
+    [[ $label == OK ]] || { text+=" (button: '$label')"; return 1; }
+    text+=" $label"
+    WORD_X=$((x + (left + right) / 2)) WORD_Y=$((y + (top + bottom) / 2))
 }
 
 # Return in the About box, where focus follows the pointer; false if the box
