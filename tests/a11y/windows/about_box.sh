@@ -8,8 +8,8 @@ caption="Welcome to..."
 message="wxWidgets 3.2.2-Windows-Unicode build"
 
 app_start
-read_tree >/dev/null || fail "the main window did not show"
-press_keys F1
+app_wait_window
+open_about_box
 tree=$(read_tree 2) || fail "no About box after F1"
 box=$(window_named "$tree" "$caption")
 [[ -n $box ]] || fail "no window named '$caption' in the tree:
@@ -26,7 +26,7 @@ check_role_and_action "the OK button" "$ok" "push button" "Press"
 
 # The box is read from outside while it is open: so the program still
 # answers while the box's modal loop runs, and the box still goes.
-dismiss_about_box
+dismiss_about || fail "Return did not dismiss the About box"
 tree=$(read_tree) || fail "the main window went with the box"
 [[ -z $(window_named "$tree" "$caption") ]] || fail "the box is still in the tree"
 echo "ok: Return dismissed the box, which left the tree"

@@ -1,87 +1,29 @@
 # shellcheck shell=bash
-# Shared steps for the tests of what screen readers on Windows read: the
-# program under Wine (the test runs under tests/support/wine-exec) and our
-# MSAA client (tests/support/msaa-client.cpp) reading it from another
-# process, as a screen reader does. Sourced by the scripts here.
-set -euo pipefail
+# Shared steps for the tests of what screen readers on Windows read, on top
+# of the end-to-end tests' (tests/e2e/lib.sh, whose Wine backend starts,
+# finds, drives and closes the program): the program under Wine (the test
+# runs under tests/support/wine-exec) and our MSAA client
+# (tests/support/msaa-client.cpp) reading it from another process, as a
+# screen reader does. Sourced by the scripts here.
 
-: "${ZENDRIK:?zendrik.exe, the program under test}"
+# shellcheck source=../../e2e/lib.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../e2e/lib.sh"
+
 : "${MSAA_CLIENT:?msaa-client.exe, our MSAA client}"
-: "${WINEPREFIX:?run under wine-exec}"
+on_wine || fail "run under wine-exec"
 
-APP_EXE=$ZENDRIK
-APP_PID=
-APP_STATUS=
-TMP_DIR=$(mktemp -d "${TMPDIR:-/tmp}/a11y-windows.XXXXXX")
-
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
-cleanup() {
-    if [[ -n $APP_PID ]] && kill -0 "$APP_PID" 2>/dev/null; then
-        kill "$APP_PID" 2>/dev/null || true
-        wait "$APP_PID" 2>/dev/null || true
-    fi
-    rm -rf "$TMP_DIR"
-}
-trap cleanup EXIT
-
-# Polls CONDITION (a command) every 0.1 s for up to SECONDS.
-poll() {
-    local seconds=$1
-    shift
-    local end=$((SECONDS + seconds))
-    until "$@"; do
-        ((SECONDS < end)) || return 1
-        sleep 0.1
-    done
-}
-
-# Starts the program (APP_EXE, by default the one under test) with the
-# environment given as NAME=VALUE words.
-app_start() {
-    env "$@" wine "$APP_EXE" >"$TMP_DIR/app.out" 2>&1 &
-    APP_PID=$!
-}
-
-# True once one of the program's windows has the keyboard focus (the window
-# manager gives it to each new window; the X class is the .exe's name).
-app_focused() {
-    local active
-    active=$(xdotool getactivewindow 2>/dev/null) || return 1
-    xdotool search --classname zendrik.exe 2>/dev/null | grep -qx "$active"
-}
-
-# Real key presses, to the program's window that has the focus (the main
-# window, or the box in front of it).
-press_keys() {
-    poll 20 app_focused || fail "none of the program's windows has the focus for $*"
-    xdotool key --clearmodifiers "$@"
-}
-
-about_box_shown() {
-    [[ -n $(xdotool search --name '^Welcome to\.\.\.$' 2>/dev/null) ]]
-}
-
-# Return, in the About box that has the focus, and the box goes.
-dismiss_about_box() {
-    press_keys Return
-    poll 20 eval '! about_box_shown' || fail "Return did not dismiss the About box"
-}
-
-app_wait_exit() {
-    local status=0
-    wait "$APP_PID" || status=$?
-    APP_STATUS=$status
-    APP_PID=
-}
-
+# Alt+F4, as a user ends the program; it must end with status 0.
 app_close() {
-    press_keys alt+F4
+    press_alt_f4
     app_wait_exit
     [[ $APP_STATUS == 0 ]] || fail "exit status $APP_STATUS after Alt+F4, expected 0"
+}
+
+# F1 in the main window; the About box (ABOUT_TITLE) must open.
+open_about_box() {
+    pointer_into_window
+    press_keys F1
+    wait_for_about
 }
 
 msaa() {

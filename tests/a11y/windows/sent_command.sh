@@ -10,7 +10,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 caption="Welcome to..."
 
 app_start
-read_tree >/dev/null || fail "the main window did not show"
+app_wait_window
 
 status=0
 answer=$(msaa send-command zendrik.exe Help About) || status=$?
@@ -40,6 +40,7 @@ $box"
 echo "ok: the box opened after the answer, and reads from outside:"
 echo "$box"
 
-dismiss_about_box
+wait_for_about
+dismiss_about || fail "Return did not dismiss the About box"
 app_close
 echo "ok: the program ended with status 0"

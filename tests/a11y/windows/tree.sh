@@ -6,6 +6,7 @@
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
 app_start
+app_wait_window
 tree=$(read_tree) || fail "no window read through MSAA"
 echo "the tree as an MSAA client reads it:"
 echo "$tree"
