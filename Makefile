@@ -7,6 +7,8 @@
 # `make test-arm64` runs its tests under emulation.
 # `make windows` cross-builds the program and its packages for 64-bit
 # Windows; `make test-windows` runs its tests under Wine.
+# `make test-debian RELEASE=trixie` runs the suite in a root of another
+# Debian release (trixie, sid, bookworm; bullseye its smoke test).
 BUILD_DIR ?= build
 # The same tests again on a build with AddressSanitizer and UBSan.
 SANITIZE_BUILD_DIR ?= build-asan
@@ -15,7 +17,7 @@ JOBS ?= $(shell nproc)
 CMAKE_ARGS ?=
 
 .PHONY: run test test-plain test-sanitize soak memcheck chaos package bench build configure configure-app deps-build deps-package deps-test deps-bench clean
-.PHONY: arm64 test-arm64 deps-cross windows test-windows deps-windows
+.PHONY: arm64 test-arm64 deps-cross windows test-windows deps-windows test-debian
 
 run: build
 	$(BUILD_DIR)/zendrik
@@ -114,6 +116,12 @@ test-windows: deps-windows
 
 deps-windows:
 	scripts/install-deps windows
+
+# The release's root is made or refreshed by scripts/debian-root in the
+# user's cache; scripts/test-debian runs the suite inside.
+RELEASE ?= trixie
+test-debian:
+	JOBS=$(JOBS) scripts/test-debian $(RELEASE)
 
 build: deps-build configure-app
 	cmake --build $(BUILD_DIR) --target zendrik -j $(JOBS)
