@@ -2,9 +2,11 @@
 
 #include <wx/string.h>
 
-// A fixed underlying type makes every int a valid value, so that a value
+#include <cstdint>
+
+// A fixed underlying type makes every value of it valid, so that a value
 // other than the two named ones is defined behaviour (it gives the short form).
-enum BuildInfoFormat : int
+enum BuildInfoFormat : std::uint8_t
 {
     ShortFormat,
     LongFormat = 1

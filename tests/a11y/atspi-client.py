@@ -87,8 +87,17 @@ def wait_application():
     return poll(f"'{APP_NAME}' did not appear on the accessibility bus", application)
 
 
+def role_name(node):
+    """The node's role as pyatspi names it, "push button" for ROLE_PUSH_BUTTON.
+
+    The role is a number on the bus; the library's own name for it changed
+    ("push button" became "button" in at-spi2-core 2.5x), pyatspi's did not.
+    """
+    return str(pyatspi.Role(node.getRole())).removeprefix("ROLE_").lower().replace("_", " ")
+
+
 def find(node, role, name):
-    if node.getRoleName() == role and node.name == name:
+    if role_name(node) == role and node.name == name:
         return node
     for child in node:
         if child is not None:
@@ -115,7 +124,7 @@ def focused(node):
 
 
 def describe(node):
-    line = f"[{node.getRoleName()}] '{node.name}'"
+    line = f"[{role_name(node)}] '{node.name}'"
     if node.description:
         line += f" description='{node.description}'"
     try:
@@ -174,7 +183,7 @@ def run(command, args):
             app = application()
             node = focused(app) if app is not None else None
             seen[:] = [describe(node) if node is not None else "nothing"]
-            return True if node is not None and node.getRoleName() == role and \
+            return True if node is not None and role_name(node) == role and \
                 node.name == name else None
 
         try:

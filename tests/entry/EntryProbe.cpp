@@ -29,7 +29,7 @@ void Say(const char* what, const char* seen)
 
 void Report()
 {
-    auto* made = dynamic_cast<ZendrikApp*>(wxApp::GetInstance());
+    const auto* made = dynamic_cast<ZendrikApp*>(wxApp::GetInstance());
     Say("application object: ", made != nullptr ? "ZendrikApp" : "another class");
     Say("wxGetApp(): ",
         made != nullptr && &wxGetApp() == made ? "the running object" : "another object");

@@ -28,7 +28,13 @@ done
 # A synopsis line and an extended description under it.
 (($(field Description | wc -l) > 1)) || fail "the description has no extended part"
 depends=$(field Depends)
-[[ ", $depends," =~ ,\ libwxgtk3\.2-1[\ ,] ]] || fail "Depends does not name libwxgtk3.2-1: $depends"
+# The toolkit's run-time library is in the package that the release names
+# for it (libwxgtk3.2-1, libwxgtk3.2-1t64 since Debian 13's 64-bit time_t):
+# dpkg says which one holds it here.
+multiarch=$(dpkg-architecture -a "$arch" -q DEB_HOST_MULTIARCH 2>/dev/null)
+wx_library=/usr/lib/$multiarch/libwx_gtk3u_core-3.2.so.0
+wx_package=$(dpkg-query -S "$wx_library" | cut -d: -f1) || fail "no package holds $wx_library"
+[[ ", $depends," =~ ,\ ${wx_package//./\\.}[\ ,] ]] || fail "Depends does not name $wx_package: $depends"
 [[ ", $depends," =~ ,\ libc6[\ ,] ]] || fail "Depends was not computed from the binary: $depends"
 
 # Everything lives under /usr, and the files are exactly the installed ones.

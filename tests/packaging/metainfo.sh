@@ -8,9 +8,17 @@ set -euo pipefail
 
 appstreamcli validate --no-net --strict --pedantic "$METAINFO" \
     || { echo "FAIL: appstreamcli rejects $METAINFO" >&2; exit 1; }
+# Each element's language as its catalogue is named: gettext 0.22 and later
+# write the BCP 47 tag (pt-BR, zh-Hans-CN) where older releases write that
+# name (pt_BR, zh_CN), so the script subtag is dropped and the region joined
+# with an underscore.
+languages_of() {
+    sed -nE "s/.*<$1 xml:lang=\"([^\"]*)\">.*/\1/p" "$METAINFO" \
+        | sed -E 's/^([a-z]+)-[A-Z][a-z]{3}(-|$)/\1\2/; s/-/_/'
+}
 for language in $(grep -v '^#' "${LINGUAS:?path of po/LINGUAS}"); do
     for element in summary p; do
-        count=$(grep -c "<$element xml:lang=\"$language\">" "$METAINFO" || true)
+        count=$(languages_of "$element" | grep -cx "$language" || true)
         expected=1
         [[ $element == p ]] && expected=2
         ((count == expected)) \

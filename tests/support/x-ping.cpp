@@ -18,6 +18,8 @@ namespace
 
 bool windowGone = false;
 
+// Xlib's XErrorHandler type fixes the parameters, const or not.
+// cppcheck-suppress constParameterCallback
 int NoteError(Display*, XErrorEvent* error)
 {
     windowGone = windowGone || error->error_code == BadWindow;

@@ -135,7 +135,7 @@ TEST_F(AnimationHandlersTest, StartRunsARepeating20msTimer)
     ASSERT_TRUE(ClickStart());
     // A one-shot timer would stop after the first.
     ASSERT_TRUE(YieldUntil([&] { return Ticks() >= 5; })) << "only " << Ticks() << " ticks";
-    wxTimer* timer = TickingTimer();
+    const wxTimer* timer = TickingTimer();
     ASSERT_NE(timer, nullptr);
     EXPECT_TRUE(timer->IsRunning());
     EXPECT_EQ(timer->GetInterval(), 20);
@@ -151,7 +151,7 @@ TEST_F(AnimationHandlersTest, SecondStartNeitherResetsNorSpeedsUp)
     ASSERT_NO_FATAL_FAILURE(LearnMotion());
     ASSERT_TRUE(ClickStart());
     ASSERT_TRUE(YieldUntil([&] { return Ticks() >= 5; }));
-    wxTimer* timer = TickingTimer();
+    const wxTimer* timer = TickingTimer();
     ASSERT_NE(timer, nullptr);
     ExpectTextDrawnAt(ExpectedY());
 

@@ -45,8 +45,8 @@ TEST_F(MenuCommandsTest, AboutShowsTheBuildInAMessageBox)
     ASSERT_EQ(seen.size(), 1u);
     const SeenMessageBox& box = seen.front();
     EXPECT_EQ(box.message, BuildInfoString(LongFormat));
-    EXPECT_EQ(box.message, "wxWidgets " ZENDRIK_TEST_WX_RELEASE "-" ZENDRIK_TEST_ABOUT_PLATFORM
-                           "-Unicode build");
+    EXPECT_EQ(box.message, wxString::Format("wxWidgets %s-%s-Unicode build",
+                                            ZENDRIK_TEST_WX_RELEASE, ZENDRIK_TEST_ABOUT_PLATFORM));
     EXPECT_EQ(box.caption, "Welcome to...");
     // The message box adds the information icon when none is asked for.
     EXPECT_EQ(box.style, wxOK | wxCENTRE | wxICON_INFORMATION);

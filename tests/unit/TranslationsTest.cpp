@@ -295,7 +295,7 @@ TEST_F(CatalogueFixture, TheWholeCatalogueLoads)
 std::string MessageCatalogue(std::map<std::string, std::string> entries)
 {
     entries[""] = "Content-Type: text/plain; charset=UTF-8\n";
-    std::string tables, strings;
+    std::string strings;
     const auto n = static_cast<std::uint32_t>(entries.size());
     const std::uint32_t stringsAt = 28 + 16 * n;
     auto word = [](std::string& out, std::uint32_t value) {
@@ -364,12 +364,12 @@ const Captions english{"Start",
 int Mnemonics(const wxString& label)
 {
     int count = 0;
-    for (size_t i = 0; i < label.length(); ++i)
+    for (size_t i = 0; i < label.size(); ++i)
     {
         if (label[i] == '&')
         {
             // "&&" is a literal ampersand.
-            if (i + 1 < label.length() && label[i + 1] == '&')
+            if (i + 1 < label.size() && label[i + 1] == '&')
             {
                 ++i;
                 continue;

@@ -12,6 +12,7 @@
 #include <wx/menu.h>
 #include <wx/statusbr.h>
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -29,8 +30,11 @@ using testsupport::YieldUntil;
 // The frame's timer is private and nothing shows it before its first tick,
 // yet its owner and identifier are set by the constructor. Naming a private
 // member in an explicit instantiation is allowed, and the friend defined in
-// it is the one way in; the frame itself stays as it is.
-template <wxTimer ZendrikFrame::*member>
+// it is the one way in; the frame itself stays as it is. (The alias keeps
+// the pointer to member out of the template's head, which clang-format 14
+// and 19 lay out differently.)
+using FrameTimer = wxTimer ZendrikFrame::*;
+template <FrameTimer member>
 struct AnimationTimerAccess
 {
     friend wxTimer& AnimationTimerOf(ZendrikFrame& frame) { return frame.*member; }
@@ -207,7 +211,7 @@ TEST_F(ZendrikFrameTest, TimerDoesNotRunBeforeStart)
 TEST(ZendrikFrameTimer, OwnedByTheFrameWithItsIdButStoppedRightAfterConstruction)
 {
     auto* frame = new ZendrikFrame(nullptr, wxID_ANY);
-    wxTimer& timer = AnimationTimerOf(*frame);
+    const wxTimer& timer = AnimationTimerOf(*frame);
     EXPECT_EQ(timer.GetOwner(), frame);
     EXPECT_EQ(timer.GetId(), ID_TIMER1);
     EXPECT_FALSE(timer.IsRunning());
@@ -218,7 +222,7 @@ TEST_F(ZendrikFrameTest, StartClickStartsTheFramesOwnTimer)
 {
     EXPECT_TRUE(ClickStart());
     ASSERT_TRUE(YieldUntil([&] { return Ticks() > 0; })) << "no tick after Start";
-    wxTimer* timer = TickingTimer();
+    const wxTimer* timer = TickingTimer();
     ASSERT_NE(timer, nullptr);
     EXPECT_EQ(timer->GetOwner(), frame);
     EXPECT_EQ(timer->GetId(), ID_TIMER1);
@@ -231,7 +235,7 @@ TEST_F(ZendrikFrameTest, StartClickStartsTheFramesOwnTimer)
 struct StrayEvent
 {
     const char* name;
-    enum Kind
+    enum Kind : std::uint8_t
     {
         Menu,
         Tick,

@@ -20,7 +20,7 @@ namespace testsupport
 // Finds a direct child by its window name and class: the way a user of the
 // frame sees it, not through the frame's private members.
 template <typename T>
-T* FindChild(wxWindow* parent, const wxString& name)
+T* FindChild(const wxWindow* parent, const wxString& name)
 {
     wxWindow* found = wxWindow::FindWindowByName(name, parent);
     return found && found->GetParent() == parent ? dynamic_cast<T*>(found) : nullptr;
