@@ -252,7 +252,11 @@ LoadedTranslations LoadTranslations(const wxArrayString& wanted, const wxArraySt
     // A lookup searches the catalogue added last first: the toolkit's own,
     // which holds some of the same texts, goes behind the program's.
     translations->AddStdCatalog();
-    if (!translations->AddCatalog(programDomain, wxLANGUAGE_ENGLISH_US))
+    // AddCatalog's answer alone does not tell: it is true for a catalogue
+    // the loader refused from toolkit 3.2.3 on, and before that wherever the
+    // language is the texts' own (en_US). What the loader found decides.
+    if (!translations->AddCatalog(programDomain, wxLANGUAGE_ENGLISH_US) ||
+        !translations->IsLoaded(programDomain) || !loader->Problem().empty())
     {
         loaded = {asWritten, loader->Problem()};
         translations.reset();

@@ -280,6 +280,22 @@ INSTANTIATE_TEST_SUITE_P(
                                false}),
     [](const testing::TestParamInfo<BrokenCase>& info) { return std::string(info.param.name); });
 
+// For the language its texts are written in, the toolkit reports a catalogue
+// it did not get as added (as every toolkit release from 3.2.3 on does for
+// any refused catalogue): the user is told all the same.
+TEST_F(CatalogueFixture, RefusedInTheTextsOwnLanguageIsTold)
+{
+    const fs::path catalogue = root / "en_US" / "LC_MESSAGES" / "zendrik.mo";
+    fs::create_directories(catalogue.parent_path());
+    std::ofstream(catalogue, std::ios::binary) << ShippedGerman().substr(0, 60);
+
+    const LoadedTranslations loaded =
+        LoadTranslations(Strings({"en_US"}), Strings({root.string().c_str()}));
+    EXPECT_EQ(loaded.language, "en");
+    EXPECT_EQ(wxTranslations::Get(), nullptr);
+    EXPECT_NE(loaded.problem.Find(catalogue.string()), wxNOT_FOUND) << loaded.problem;
+}
+
 TEST_F(CatalogueFixture, TheWholeCatalogueLoads)
 {
     // The fixture itself: the shipped file copied in loads.
