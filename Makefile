@@ -38,6 +38,7 @@ test-sanitize: deps-test
 # on its own, both on the plain build and an X server of their own.
 SOAK_SECONDS ?= 180
 RELIABILITY_ENV = ZENDRIK=$(BUILD_DIR)/zendrik X_CLOSE_REQUEST=$(BUILD_DIR)/tests/support/x-close-request \
+    X_KEYS=$(BUILD_DIR)/tests/support/x-keys \
     X_INK_TRACE=$(BUILD_DIR)/tests/support/x-ink-trace
 
 soak: deps-test configure

@@ -34,6 +34,7 @@ ExternalProject_Add(host_test_tools
     BUILD_ALWAYS ON)
 set(E2E_TOOLS_ENV
     "X_CLOSE_REQUEST=${host_tools_dir}/x-close-request"
+    "X_KEYS=${host_tools_dir}/x-keys"
     "X_INK_TRACE=${host_tools_dir}/x-ink-trace"
     "ZENDRIK_RUNNER=${CMAKE_CROSSCOMPILING_EMULATOR}"
     "WX_VERSION=${wxWidgets_VERSION_STRING}")

@@ -14,7 +14,7 @@
 # sizes and drawn with Wine's own fonts.
 #
 # Expects ZENDRIK (the binary), X_CLOSE_REQUEST (the close-request tool),
-# X_INK_TRACE (the fast pixel reader) and WX_VERSION (the toolkit release the
+# X_KEYS (the typing tool), X_INK_TRACE (the fast pixel reader) and WX_VERSION (the toolkit release the
 # binary was built against, such as 3.2.2); on Wayland also WL_INPUT (the
 # input tool) and WL_INK_TRACE (the pixel reader there). ZENDRIK_RUNNER, if
 # set, starts the binary, such as an emulator for another architecture's
@@ -29,6 +29,7 @@ set -euo pipefail
 
 : "${ZENDRIK:?path of the zendrik binary}"
 : "${X_CLOSE_REQUEST:?path of x-close-request}"
+: "${X_KEYS:?path of x-keys}"
 : "${X_INK_TRACE:?path of x-ink-trace}"
 
 E2E_BACKEND=${GDK_BACKEND:-x11}
@@ -666,10 +667,10 @@ press_keys() {
         "$WL_INPUT" "${actions[@]}"
         return
     fi
-    xdotool key "$@"
+    "$X_KEYS" "$@"
 }
 
-# Alt+F4 as the accelerator sees it: "xdotool key alt+F4" is at times lost
+# Alt+F4 as the accelerator sees it: the chord sent as one key is at times lost
 # on a bare X server; this is not. Under Wine it is the other way round: Alt
 # held around a key of its own is at times taken for Alt alone, which
 # selects the menu bar, while the chord sent as one key always arrives.
@@ -679,5 +680,5 @@ press_alt_f4() {
         press_keys alt+F4
         return
     fi
-    xdotool keydown Alt_L key F4 keyup Alt_L
+    "$X_KEYS" keydown Alt_L F4 keyup Alt_L
 }

@@ -18,7 +18,7 @@ trap 'apt-get -qq -o DPkg::Lock::Timeout=600 purge -y zendrik' EXIT
 
 # shellcheck disable=SC2016  # expanded by the inner shell
 "$here/../support/xvfb-exec" env ZENDRIK=/usr/bin/zendrik LINGUAS="$here/../../po/LINGUAS" \
-    X_CLOSE_REQUEST="$build/tests/support/x-close-request" X_INK_TRACE="$build/tests/support/x-ink-trace" \
+    X_CLOSE_REQUEST="$build/tests/support/x-close-request" X_KEYS="$build/tests/support/x-keys" X_INK_TRACE="$build/tests/support/x-ink-trace" \
     bash -c 'source "$1/lib.sh"
         run_installed /usr/bin/zendrik /usr/share/applications/io.github.zendrik.Zendrik.desktop
         run_in_german /usr/bin/zendrik' apt_install "$here"

@@ -84,7 +84,7 @@ activate() {
 about_dismissed() {
     about_found || return 0
     activate "$ABOUT_WINDOW" || true
-    x xdotool key Return
+    x "$X_KEYS" Return
     poll 3 about_gone
 }
 
@@ -95,7 +95,7 @@ dismiss_about_box() {
 
 menu_closed_by_escape() {
     menu_found || return 0
-    x xdotool key Escape
+    x "$X_KEYS" Escape
     poll 3 menu_closed
 }
 
@@ -166,7 +166,7 @@ warm_up() {
     click_start
     wait_for_motion
     learn_menus
-    x xdotool key F1
+    x "$X_KEYS" F1
     wait_for_about
     dismiss_about_box
     x wmctrl -i -r "$APP_WINDOW" -b add,maximized_vert,maximized_horz
@@ -218,7 +218,7 @@ storm_action() {
         press_at $((client_dx + BUTTON_X + BUTTON_W / 2)) $((menu_bar_h + BUTTON_Y + BUTTON_H / 2))
     elif ((kind < 64)); then
         ACTION="key ${keys[a % ${#keys[@]}]}"
-        x xdotool key "${keys[a % ${#keys[@]}]}"
+        x "$X_KEYS" "${keys[a % ${#keys[@]}]}"
     elif ((kind < 70)); then
         if ((a % 2)); then
             ACTION="open File" && press_at "$file_dx" "$file_dy"
