@@ -49,7 +49,7 @@ for theme in Adwaita Adwaita:dark; do
     GTK_THEME=$theme GDK_GL= shoot "$E2E_TMP/user.png"
     [[ $(<"$E2E_TMP/gl") == yes ]] || fail "$theme: the user's GDK_GL was overridden"
 
-    differing=$(compare -metric AE "$E2E_TMP/default.png" "$E2E_TMP/user.png" null: 2>&1 || true)
+    differing=$(differing_pixels "$E2E_TMP/default.png" "$E2E_TMP/user.png")
     [[ $differing == 0 ]] || fail "$theme: $differing pixels differ with and without GL"
 done
 echo "ok: GL left off unless GDK_GL is set; same pixels either way, light and dark"

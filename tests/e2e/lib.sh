@@ -258,6 +258,16 @@ grab_window() {
     grab_screen "$WIN_X" "$WIN_Y" "$WIN_W" "$WIN_H" "$1"
 }
 
+# How many pixels differ between two pictures: differing_pixels A B. It is
+# the first word of compare's answer in every release (ImageMagick 7.1.2
+# adds the normalised figure in brackets: "0 (0)"); a word that is no
+# number if they cannot be compared.
+differing_pixels() {
+    local answer
+    answer=$(compare -metric AE "$1" "$2" null: 2>&1 || true)
+    echo "${answer%% *}"
+}
+
 # Offsets of the runs of pure white pixels in a one-pixel line of an image,
 # as "START LENGTH" lines: white_runs IMAGE GEOMETRY.
 white_runs() {

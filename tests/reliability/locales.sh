@@ -46,8 +46,7 @@ for case in "${cases[@]}"; do
     # shellcheck disable=SC2086 # a case is a list of assignments
     grab_labels "$E2E_TMP/case" $case
     for part in menu button; do
-        differing=$(compare -metric AE "$E2E_TMP/reference-$part.png" "$E2E_TMP/case-$part.png" \
-            null: 2>&1 || true)
+        differing=$(differing_pixels "$E2E_TMP/reference-$part.png" "$E2E_TMP/case-$part.png")
         [[ $differing == 0 ]] || fail "$case: the $part differs from C.UTF-8's in $differing pixels"
     done
     close_and_check "$case"
