@@ -57,8 +57,9 @@ chaos: deps-test configure
 	env $(RELIABILITY_ENV) X_PING=$(BUILD_DIR)/tests/support/x-ping CHAOS_SECONDS=$(CHAOS_SECONDS) \
 	    $(if $(CHAOS_SEED),CHAOS_SEED=$(CHAOS_SEED)) tests/support/xvfb-exec bash tests/reliability/input_storm.sh
 
-# The package's time stamps are the last commit's (scripts/source-date-epoch),
-# so that one commit always gives the same .deb.
+# The package's time stamps are the changelog's top entry's
+# (scripts/source-date-epoch), so that one commit always gives the same .deb,
+# from a clone as from an archive.
 package: deps-package configure-app
 	SOURCE_DATE_EPOCH=$$(scripts/source-date-epoch) cmake --build $(BUILD_DIR) --target package -j $(JOBS)
 

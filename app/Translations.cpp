@@ -32,9 +32,11 @@ wxString LanguageOfLocale(const wxString& locale)
 }
 
 // A message catalogue whose tables and strings all lie inside the file.
-// Checked here before the toolkit parses it, since how far the toolkit's own
-// parser checks a damaged file is not part of its documented interface, and
-// a truncated file must never be read past its end.
+// Checked here before the toolkit parses it, since the toolkit's own parser
+// does not check every offset: it reads the tables wherever the header puts
+// them, before 3.2.11 it added a string's offset and length in 32 bits (a sum
+// that wraps passed), and it takes a last string without its NUL. A damaged
+// file must never be read past its end.
 bool IsWholeCatalogue(const std::string& bytes)
 {
     const std::uint64_t size = bytes.size();

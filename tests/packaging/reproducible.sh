@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # One commit, one package: the time that `make package` gives the package
-# comes from the caller, else the last commit, else the changelog's top
-# entry; and two packages built with it, at different moments and in
+# comes from the caller, else the changelog's top entry, in a git checkout
+# as in a tarball, whatever the last commit's time; and two packages built with it, at different moments and in
 # different folders, are the same byte for byte.
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 : "${BUILD_DIR:?}" "${CPACK:?}" "${ZENDRIK_VERSION:?}" "${PACKAGING_SOURCE_DIR:?}"
@@ -34,7 +34,7 @@ while read -r caller folder expected why; do
     [[ $actual == "$expected" ]] || fail "$why: time $actual, expected $expected"
 done <<'CASES'
 1700000000 checkout      1700000000 the caller's value stands
--          checkout      1799137800 a checkout takes its last commit's time
+-          checkout      1797940800 a checkout takes the changelog's date, not its last commit's
 -          tarball       1797940800 a tarball takes the changelog's date
 -          outer/tarball 1797940800 a tarball inside another repository takes the changelog's date
 CASES

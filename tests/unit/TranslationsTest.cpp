@@ -15,6 +15,7 @@
 #include <wx/utils.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -204,6 +205,33 @@ public:
     fs::path root;
 };
 
+// A catalogue's 32-bit words, in the file's own byte order.
+bool IsBigEndian(const std::string& catalogue)
+{
+    return static_cast<unsigned char>(catalogue[0]) == 0x95;
+}
+
+std::uint32_t WordAt(const std::string& catalogue, std::size_t at)
+{
+    std::uint32_t value = 0;
+    for (int i = 0; i < 4; ++i)
+    {
+        const std::size_t byte = at + (IsBigEndian(catalogue) ? i : 3 - i);
+        value = (value << 8) | static_cast<unsigned char>(catalogue[byte]);
+    }
+    return value;
+}
+
+std::string WithWord(std::string catalogue, std::size_t at, std::uint32_t value)
+{
+    for (int i = 0; i < 4; ++i)
+    {
+        const std::size_t byte = at + (IsBigEndian(catalogue) ? 3 - i : i);
+        catalogue[byte] = static_cast<char>((value >> (8 * i)) & 0xff);
+    }
+    return catalogue;
+}
+
 struct BrokenCase
 {
     // cppcheck-suppress unusedStructMember ; read through GetParam(), which it misses
@@ -265,6 +293,29 @@ INSTANTIATE_TEST_SUITE_P(
                     BrokenCase{"TruncatedInTheStrings",
                                [](const CatalogueFixture& f, const std::string& shipped) {
                                    f.Write(shipped.substr(0, shipped.size() - 10));
+                               },
+                               true},
+                    // Cut by its last byte: the last string lacks its terminating NUL.
+                    BrokenCase{"LastStringWithoutItsNul",
+                               [](const CatalogueFixture& f, const std::string& shipped) {
+                                   f.Write(shipped.substr(0, shipped.size() - 1));
+                               },
+                               true},
+                    // The toolkit's parser reads the tables wherever the header puts
+                    // them, here about 4 GB past the file's end.
+                    BrokenCase{"TableFarBeyondTheEnd",
+                               [](const CatalogueFixture& f, const std::string& shipped) {
+                                   f.Write(WithWord(shipped, 12, 0xffffff00));
+                               },
+                               true},
+                    // A string whose offset plus length wraps around in 32 bits: the
+                    // toolkit's parser checked that sum in 32 bits before 3.2.11, and so
+                    // read the string about 4 GB past the file's end.
+                    BrokenCase{"StringOffsetWrapsAround",
+                               [](const CatalogueFixture& f, const std::string& shipped) {
+                                   const std::uint32_t originals = WordAt(shipped, 12);
+                                   f.Write(WithWord(WithWord(shipped, originals, 0x100),
+                                                    originals + 4, 0xffffff80));
                                },
                                true},
                     BrokenCase{"FolderInItsPlace",

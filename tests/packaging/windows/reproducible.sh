@@ -7,7 +7,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
 # As `make windows` builds: with no SOURCE_DATE_EPOCH, which the linker
 # would take for the .exe's time stamp, the packages take the time that
-# scripts/source-date-epoch gives (the last commit's; its cases are
+# scripts/source-date-epoch gives (the changelog's; its cases are
 # checked by packaging.reproducible on the native build).
 unset SOURCE_DATE_EPOCH
 epoch=$("$SOURCE_DIR/scripts/source-date-epoch")

@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# A German desktop whose locale is not installed, as on a fresh machine that
+# has only C.UTF-8 (LANG=de_DE.UTF-8, with or without LANGUAGE=de): GTK's own
+# texts are then as written, although its German catalogue is there, and so
+# are the program's, although its German catalogue is there too: the menu
+# titles, a help text in the status bar, the button and the About box's
+# title. Nothing is printed, and Alt+F4 ends the program with status 0.
+# shellcheck source=lib.sh
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+
+locale=de_DE.UTF-8
+# Where this machine has the locale, the C library is pointed at an empty
+# folder of locales, as a fresh machine's would be for it.
+if locale -a | grep -qix 'de_DE\.utf-\?8'; then
+    mkdir "$E2E_TMP/no-locales"
+    export LOCPATH=$E2E_TMP/no-locales
+fi
+
+# GTK's own "_Cancel" under these variables, through gettext as GTK reads it.
+gtk_cancel() {
+    env -u LC_ALL -u LC_MESSAGES -u LANGUAGE "$@" gettext -d gtk30 _Cancel
+}
+[[ $(gtk_cancel LANG=C.UTF-8 LANGUAGE=de) == _Abbrechen ]] \
+    || fail "GTK's German catalogue is not installed: '_Cancel' reads '$(gtk_cancel LANG=C.UTF-8 LANGUAGE=de)'"
+
+cases=("LANG=$locale" "LANG=$locale LANGUAGE=de")
+for case in "${cases[@]}"; do
+    read -ra assignments <<<"$case"
+    gtk=$(gtk_cancel "${assignments[@]}")
+    [[ $gtk == _Cancel ]] || fail "$case: GTK's own '_Cancel' reads '$gtk'; is $locale installed?"
+
+    APP_ENV=(-u LC_ALL -u LC_MESSAGES -u LANGUAGE "${assignments[@]}")
+    app_start
+    app_wait_window
+    wait_for_menu_titles File Help
+    wait_for_button_word Start
+    open_menu File Quit
+    pointer_to "$WORD_X" "$WORD_Y"
+    wait_for_status "Quit the application"
+    leave_menu || fail "$case: the File menu did not close"
+    pointer_into_window
+    press_keys F1
+    wait_for_about
+    dismiss_about || fail "$case: Return did not dismiss the box"
+    press_alt_f4
+    app_wait_exit
+    [[ $APP_STATUS == 0 ]] || fail "$case: exit status $APP_STATUS after Alt+F4, expected 0"
+    [[ ! -s $E2E_TMP/stdout && ! -s $E2E_TMP/stderr ]] \
+        || fail "$case: the program printed: $(cat "$E2E_TMP/stdout" "$E2E_TMP/stderr")"
+    echo "ok: $case: GTK's '$gtk', the program's File, Help, Start, 'Quit the application' and '$ABOUT_TITLE'; nothing printed"
+done
