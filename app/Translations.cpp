@@ -61,8 +61,7 @@ bool IsWholeCatalogue(const std::string& bytes)
         return false;
     }
     const std::uint64_t count = word(8, bigEndian);
-    for (const std::uint64_t table : {word(12, bigEndian), word(16, bigEndian)})
-    {
+    const auto tableInside = [&](std::uint64_t table) {
         if (table + 8 * count > size)
         {
             return false;
@@ -77,8 +76,10 @@ bool IsWholeCatalogue(const std::string& bytes)
                 return false;
             }
         }
-    }
-    return true;
+        return true;
+    };
+    // The original strings' table, then the translations'.
+    return tableInside(word(12, bigEndian)) && tableInside(word(16, bigEndian));
 }
 
 // Finds the program's catalogues in the given folders only, checks each
@@ -257,8 +258,8 @@ LoadedTranslations LoadTranslations(const wxArrayString& wanted, const wxArraySt
     // AddCatalog's answer alone does not tell: it is true for a catalogue
     // the loader refused from toolkit 3.2.3 on, and before that wherever the
     // language is the texts' own (en_US). What the loader found decides.
-    if (!translations->AddCatalog(programDomain, wxLANGUAGE_ENGLISH_US) ||
-        !translations->IsLoaded(programDomain) || !loader->Problem().empty())
+    const bool added = translations->AddCatalog(programDomain, wxLANGUAGE_ENGLISH_US);
+    if (!added || !translations->IsLoaded(programDomain) || !loader->Problem().empty())
     {
         loaded = {asWritten, loader->Problem()};
         translations.reset();

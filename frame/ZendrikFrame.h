@@ -16,14 +16,15 @@ public:
     ~ZendrikFrame() override;
 
 private:
-    // Animation handlers, in animation/.
-    void OnStartClick(wxCommandEvent& event);
-    void OnTimer(wxTimerEvent& event);
-    void OnPanelPaint(wxPaintEvent& event);
+    // Animation handlers, in animation/. No handler reads its event, and
+    // the definitions leave it unnamed.
+    void OnStartClick(wxCommandEvent&);
+    void OnTimer(wxTimerEvent&);
+    void OnPanelPaint(wxPaintEvent&);
 
     // Menu commands, in frame/MenuCommands.cpp.
-    void OnQuit(wxCommandEvent& event);
-    void OnAbout(wxCommandEvent& event);
+    void OnQuit(wxCommandEvent&);
+    void OnAbout(wxCommandEvent&);
 
     // Children are owned and destroyed by the toolkit.
     wxButton* startButton;

@@ -1,3 +1,3 @@
 #include "frame/PlatformLook.h"
 
-void FollowPlatformLook(wxFrame&) {}
+void FollowPlatformLook([[maybe_unused]] wxFrame& frame) {}

@@ -134,7 +134,7 @@ void PrintObject(IAccessible* object, const VARIANT& child, int depth,
     line += name.present ? name.text : "''";
     const struct
     {
-        const char* key;
+        const char* key = nullptr;
         Answer answer;
     } parts[] = {
         {"description",
@@ -285,7 +285,7 @@ std::vector<HWND> TopLevelWindows(const std::wstring& image)
 {
     struct Search
     {
-        const std::wstring* image;
+        const std::wstring* image = nullptr;
         std::vector<HWND> found;
     } search{&image, {}};
     EnumWindows(

@@ -81,10 +81,12 @@ bool TypeChord(Display* display, const std::string& chord)
 {
     std::vector<std::string> parts;
     std::string::size_type start = 0;
-    for (std::string::size_type plus; (plus = chord.find('+', start)) != std::string::npos;
-         start = plus + 1)
+    std::string::size_type plus = chord.find('+');
+    while (plus != std::string::npos)
     {
         parts.push_back(chord.substr(start, plus - start));
+        start = plus + 1;
+        plus = chord.find('+', start);
     }
     parts.push_back(chord.substr(start));
 

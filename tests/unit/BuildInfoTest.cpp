@@ -9,8 +9,8 @@ namespace
 
 struct BuildInfoCase
 {
-    const char* name;
-    BuildInfoFormat format;
+    const char* name = nullptr;
+    BuildInfoFormat format = ShortFormat;
     wxString expected;
 };
 

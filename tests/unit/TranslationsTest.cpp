@@ -53,9 +53,9 @@ wxArrayString ShippedFolders()
 struct EnvironmentCase
 {
     // cppcheck-suppress unusedStructMember ; read through GetParam(), which it misses
-    const char* name;
+    const char* name = nullptr;
     std::map<std::string, std::string> variables;
-    const char* expected; // the languages, comma-separated
+    const char* expected = nullptr; // the languages, comma-separated
 };
 
 class LanguagesFromEnvironmentTest : public testing::TestWithParam<EnvironmentCase>
@@ -101,9 +101,9 @@ INSTANTIATE_TEST_SUITE_P(
 struct ChoiceCase
 {
     // cppcheck-suppress unusedStructMember ; read through GetParam(), which it misses
-    const char* name;
+    const char* name = nullptr;
     std::vector<const char*> wanted;
-    const char* expected;
+    const char* expected = nullptr;
 };
 
 class ChooseLanguageTest : public testing::TestWithParam<ChoiceCase>
@@ -235,12 +235,12 @@ std::string WithWord(std::string catalogue, std::size_t at, std::uint32_t value)
 struct BrokenCase
 {
     // cppcheck-suppress unusedStructMember ; read through GetParam(), which it misses
-    const char* name;
+    const char* name = nullptr;
     // What stands where the catalogue should be.
     std::function<void(const CatalogueFixture&, const std::string& shipped)> make;
     // Whether the user is told: a catalogue that is there but unusable.
     // cppcheck-suppress unusedStructMember ; read through GetParam(), which it misses
-    bool told;
+    bool told = false;
 };
 
 class BrokenCatalogueTest : public CatalogueFixture, public testing::WithParamInterface<BrokenCase>
@@ -340,8 +340,8 @@ TEST_F(CatalogueFixture, RefusedInTheTextsOwnLanguageIsTold)
     fs::create_directories(catalogue.parent_path());
     std::ofstream(catalogue, std::ios::binary) << ShippedGerman().substr(0, 60);
 
-    const LoadedTranslations loaded =
-        LoadTranslations(Strings({"en_US"}), Strings({root.string().c_str()}));
+    const wxArrayString folders = Strings({root.string().c_str()});
+    const LoadedTranslations loaded = LoadTranslations(Strings({"en_US"}), folders);
     EXPECT_EQ(loaded.language, "en");
     EXPECT_EQ(wxTranslations::Get(), nullptr);
     EXPECT_NE(loaded.problem.Find(catalogue.string()), wxNOT_FOUND) << loaded.problem;

@@ -64,15 +64,15 @@ TEST_F(ZendrikFrameTest, FrameItselfAsBuilt)
 
 struct ChildCase
 {
-    std::size_t index; // in creation order
-    const char* name;
-    wxClassInfo* classInfo;
-    const wxWindowID* id; // read at run time: ids are set at static initialisation
+    std::size_t index = 0; // in creation order
+    const char* name = nullptr;
+    wxClassInfo* classInfo = nullptr;
+    const wxWindowID* id = nullptr; // read at run time: ids are set at static initialisation
     std::optional<wxPoint> position;
     std::optional<wxSize> size;
-    long style;
-    long addedByToolkit; // style bits the toolkit sets itself
-    const char* label;   // null: none given, what the port shows then
+    long style = 0;
+    long addedByToolkit = 0;     // style bits the toolkit sets itself
+    const char* label = nullptr; // null: none given, what the port shows then
 };
 
 void PrintTo(const ChildCase& c, std::ostream* os)
@@ -235,7 +235,7 @@ TEST_F(ZendrikFrameTest, StartClickStartsTheFramesOwnTimer)
 struct StrayEvent
 {
     const char* name;
-    enum Kind : std::uint8_t
+    enum class Kind : std::uint8_t
     {
         Menu,
         Tick,
@@ -268,13 +268,13 @@ TEST_P(ZendrikFrameStrayEventTest, ReachesNoHandler)
     bool handled = true;
     switch (c.kind)
     {
-    case StrayEvent::Menu:
+    case StrayEvent::Kind::Menu:
         handled = SendMenuCommand(id);
         break;
-    case StrayEvent::Tick:
+    case StrayEvent::Kind::Tick:
         handled = SendTick(id);
         break;
-    case StrayEvent::Click:
+    case StrayEvent::Kind::Click:
     {
         wxCommandEvent click(wxEVT_BUTTON, id);
         click.SetEventObject(button);
@@ -288,28 +288,28 @@ TEST_P(ZendrikFrameStrayEventTest, ReachesNoHandler)
     // itself; no close, no timer started, no repaint asked for.
     YieldFor(watchTime);
     EXPECT_TRUE(frameRef) << "the frame was closed";
-    EXPECT_EQ(Ticks(), c.kind == StrayEvent::Tick ? 1 : 0) << "the timer was started";
+    EXPECT_EQ(Ticks(), c.kind == StrayEvent::Kind::Tick ? 1 : 0) << "the timer was started";
     EXPECT_EQ(Paints(), paints) << "a repaint was asked for";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Events, ZendrikFrameStrayEventTest,
-    testing::Values(StrayEvent{"MenuButtonId", StrayEvent::Menu, &ID_BUTTON1},
-                    StrayEvent{"MenuPanelId", StrayEvent::Menu, &ID_PANEL1},
-                    StrayEvent{"MenuStatusBarId", StrayEvent::Menu, &ID_STATUSBAR1},
-                    StrayEvent{"MenuTimerId", StrayEvent::Menu, &ID_TIMER1},
-                    StrayEvent{"MenuStockExit", StrayEvent::Menu, &stockExit},
-                    StrayEvent{"MenuStockAbout", StrayEvent::Menu, &stockAbout},
-                    StrayEvent{"MenuStockClose", StrayEvent::Menu, &stockClose},
-                    StrayEvent{"MenuNewId", StrayEvent::Menu, nullptr},
-                    StrayEvent{"TickQuitId", StrayEvent::Tick, &ID_QUIT},
-                    StrayEvent{"TickButtonId", StrayEvent::Tick, &ID_BUTTON1},
-                    StrayEvent{"TickPanelId", StrayEvent::Tick, &ID_PANEL1},
-                    StrayEvent{"TickNewId", StrayEvent::Tick, nullptr},
-                    StrayEvent{"ClickQuitId", StrayEvent::Click, &ID_QUIT},
-                    StrayEvent{"ClickAboutId", StrayEvent::Click, &ID_ABOUT},
-                    StrayEvent{"ClickTimerId", StrayEvent::Click, &ID_TIMER1},
-                    StrayEvent{"ClickNewId", StrayEvent::Click, nullptr}),
+    testing::Values(StrayEvent{"MenuButtonId", StrayEvent::Kind::Menu, &ID_BUTTON1},
+                    StrayEvent{"MenuPanelId", StrayEvent::Kind::Menu, &ID_PANEL1},
+                    StrayEvent{"MenuStatusBarId", StrayEvent::Kind::Menu, &ID_STATUSBAR1},
+                    StrayEvent{"MenuTimerId", StrayEvent::Kind::Menu, &ID_TIMER1},
+                    StrayEvent{"MenuStockExit", StrayEvent::Kind::Menu, &stockExit},
+                    StrayEvent{"MenuStockAbout", StrayEvent::Kind::Menu, &stockAbout},
+                    StrayEvent{"MenuStockClose", StrayEvent::Kind::Menu, &stockClose},
+                    StrayEvent{"MenuNewId", StrayEvent::Kind::Menu, nullptr},
+                    StrayEvent{"TickQuitId", StrayEvent::Kind::Tick, &ID_QUIT},
+                    StrayEvent{"TickButtonId", StrayEvent::Kind::Tick, &ID_BUTTON1},
+                    StrayEvent{"TickPanelId", StrayEvent::Kind::Tick, &ID_PANEL1},
+                    StrayEvent{"TickNewId", StrayEvent::Kind::Tick, nullptr},
+                    StrayEvent{"ClickQuitId", StrayEvent::Kind::Click, &ID_QUIT},
+                    StrayEvent{"ClickAboutId", StrayEvent::Kind::Click, &ID_ABOUT},
+                    StrayEvent{"ClickTimerId", StrayEvent::Kind::Click, &ID_TIMER1},
+                    StrayEvent{"ClickNewId", StrayEvent::Kind::Click, nullptr}),
     [](const testing::TestParamInfo<StrayEvent>& info) { return std::string(info.param.name); });
 
 struct HighlightCase
