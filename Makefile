@@ -16,7 +16,7 @@ BUILD_TYPE ?= Release
 JOBS ?= $(shell nproc)
 CMAKE_ARGS ?=
 
-.PHONY: run test test-plain test-sanitize test-smoke deps-smoke soak memcheck chaos package bench build configure configure-app deps-build deps-package deps-test deps-bench clean
+.PHONY: run test test-plain test-sanitize soak memcheck chaos package bench build configure configure-app deps-build deps-package deps-test deps-bench clean
 .PHONY: arm64 test-arm64 deps-cross windows test-windows deps-windows
 
 run: build
@@ -37,6 +37,7 @@ test-sanitize: deps-test
 # The program and tests/smoke/, in BUILD_DIR as it is (a new one leaves the
 # suite out). ctest is run from inside the folder, since CMake 3.18's ignores
 # --test-dir, and fails if it finds no smoke test to run.
+.PHONY: test-smoke deps-smoke
 test-smoke: deps-smoke
 	@test -f $(BUILD_DIR)/CMakeCache.txt || \
 	    cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DZENDRIK_BUILD_TESTS=OFF $(CMAKE_ARGS)
