@@ -5,6 +5,8 @@
 # X11 and on Wayland.
 # `make arm64` cross-builds the program and its package for 64-bit ARM;
 # `make test-arm64` runs its tests under emulation.
+# `make test-smoke` builds the program and runs the smoke test alone, for a
+# system on which the suite is not built (toolkit 3.0: Debian 11).
 # `make windows` cross-builds the program and its packages for 64-bit
 # Windows; `make test-windows` runs its tests under Wine.
 # `make test-debian RELEASE=trixie` runs the suite in a root of another
@@ -33,6 +35,17 @@ test-sanitize: deps-test
 	cmake -S . -B $(SANITIZE_BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZENDRIK_SANITIZE=ON $(CMAKE_ARGS)
 	cmake --build $(SANITIZE_BUILD_DIR) -j $(JOBS)
 	ctest --test-dir $(SANITIZE_BUILD_DIR) -j $(JOBS) --output-on-failure
+
+# The program and tests/smoke/, in BUILD_DIR as it is (a new one leaves the
+# suite out). ctest is run from inside the folder, since CMake 3.18's ignores
+# --test-dir, and fails if it finds no smoke test to run.
+.PHONY: test-smoke deps-smoke
+test-smoke: deps-smoke
+	@test -f $(BUILD_DIR)/CMakeCache.txt || \
+	    cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DZENDRIK_BUILD_TESTS=OFF $(CMAKE_ARGS)
+	cmake -S . -B $(BUILD_DIR) -DZENDRIK_SMOKE_TESTS=ON
+	cmake --build $(BUILD_DIR) -j $(JOBS)
+	cd $(BUILD_DIR) && ctest -L '^smoke$$' --no-tests=error -j $(JOBS) --output-on-failure
 
 # By hand: a longer soak (SOAK_SECONDS, default 180) and the memory checker
 # on its own, both on the plain build and an X server of their own.
@@ -145,6 +158,9 @@ deps-package:
 
 deps-test:
 	scripts/install-deps test
+
+deps-smoke:
+	scripts/install-deps smoke
 
 deps-bench:
 	scripts/install-deps bench

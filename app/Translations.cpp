@@ -6,9 +6,13 @@
 #include <wx/log.h>
 #include <wx/stdpaths.h>
 #include <wx/translation.h>
+#include <wx/version.h>
+#if wxCHECK_VERSION(3, 1, 6)
 #include <wx/uilocale.h>
+#endif
 
 #include <array>
+#include <clocale>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
@@ -289,7 +293,13 @@ void UseUserLanguage()
         // A locale that is not installed leaves the C library's as it was,
         // and the text as written is wanted (UserLanguages finds out).
         const wxLogNull quiet;
+#if wxCHECK_VERSION(3, 1, 6)
         wxUILocale::UseDefault();
+#else
+        // Toolkit 3.0 (Debian 11, Ubuntu 22.04) has no wxUILocale: the
+        // environment's locale for the C library, as the call above sets it.
+        std::setlocale(LC_ALL, "");
+#endif
     }
     const LoadedTranslations loaded = LoadTranslations(
         UserLanguages(), CatalogueFolders(wxStandardPaths::Get().GetExecutablePath()));

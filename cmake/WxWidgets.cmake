@@ -4,7 +4,7 @@ if(CMAKE_SYSTEM_NAME STREQUAL "Windows" AND NOT EXISTS "${wxWidgets_CONFIG_EXECU
     message(FATAL_ERROR "No wx-config for Windows at '${wxWidgets_CONFIG_EXECUTABLE}': "
         "set ZENDRIK_WX_MSW_PREFIX to the folder that scripts/build-wx-msw prints")
 endif()
-find_package(wxWidgets 3.2 REQUIRED COMPONENTS core base)
+find_package(wxWidgets 3.0 REQUIRED COMPONENTS core base)
 
 add_library(wx_core INTERFACE)
 add_library(wx::core ALIAS wx_core)

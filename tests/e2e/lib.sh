@@ -411,12 +411,12 @@ ocr_prepare() {
 }
 
 # Text in a region of the screen, lines joined by single spaces:
-# screen_text X Y W H.
+# screen_text X Y W H. (Tesseract 4 ends the page with a form feed.)
 screen_text() {
     local shot=$E2E_TMP/text.png
     grab_screen "$@" "$shot"
     ocr_prepare "$shot"
-    tesseract "$shot.ocr.png" - -l "$OCR_LANGS" --psm 6 2>/dev/null | tr -s ' \n' ' ' | sed 's/^ //; s/ $//'
+    tesseract "$shot.ocr.png" - -l "$OCR_LANGS" --psm 6 2>/dev/null | tr -s ' \n\f' ' ' | sed 's/^ //; s/ $//'
 }
 
 # Centre of a word shown in a region of the screen, printed as "X Y" in
