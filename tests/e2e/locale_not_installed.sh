@@ -20,8 +20,11 @@ fi
 gtk_cancel() {
     env -u LC_ALL -u LC_MESSAGES -u LANGUAGE "$@" gettext -d gtk30 _Cancel
 }
-[[ $(gtk_cancel LANG=C.UTF-8 LANGUAGE=de) == _Abbrechen ]] \
-    || fail "GTK's German catalogue is not installed: '_Cancel' reads '$(gtk_cancel LANG=C.UTF-8 LANGUAGE=de)'"
+# GTK's German catalogue translates it. (Read from the file: from Debian 13's
+# C library on, gettext ignores LANGUAGE under C.UTF-8 as under C.)
+gtk_german=/usr/share/locale/de/LC_MESSAGES/gtk30.mo
+msgunfmt "$gtk_german" 2>/dev/null | grep -A1 -x 'msgid "_Cancel"' | grep -qx 'msgstr "_Abbrechen"' \
+    || fail "GTK's German catalogue is not installed: $gtk_german does not translate _Cancel"
 
 cases=("LANG=$locale" "LANG=$locale LANGUAGE=de")
 for case in "${cases[@]}"; do
