@@ -133,10 +133,12 @@ deps-windows:
 	scripts/install-deps windows
 
 # The release's root is made or refreshed by scripts/debian-root in the
-# user's cache; scripts/test-debian runs the suite inside.
+# user's cache; scripts/test-debian runs the suite inside, or the target
+# that DEBIAN_TARGET names (test-plain, test-sanitize).
 RELEASE ?= trixie
+DEBIAN_TARGET ?=
 test-debian:
-	JOBS=$(JOBS) scripts/test-debian $(RELEASE)
+	JOBS=$(JOBS) scripts/test-debian $(RELEASE) $(DEBIAN_TARGET)
 
 build: deps-build configure-app
 	cmake --build $(BUILD_DIR) --target zendrik -j $(JOBS)
