@@ -16,12 +16,14 @@ if locale -a | grep -qix 'de_DE\.utf-\?8'; then
     export LOCPATH=$E2E_TMP/no-locales
 fi
 
-# GTK's own "_Cancel" under these variables, through gettext as GTK reads it.
+# GTK's own "_Cancel" under these variables, through gettext as GTK reads it;
+# its German catalogue has "_Abbrechen" for it.
 gtk_cancel() {
     env -u LC_ALL -u LC_MESSAGES -u LANGUAGE "$@" gettext -d gtk30 _Cancel
 }
-[[ $(gtk_cancel LANG=C.UTF-8 LANGUAGE=de) == _Abbrechen ]] \
-    || fail "GTK's German catalogue is not installed: '_Cancel' reads '$(gtk_cancel LANG=C.UTF-8 LANGUAGE=de)'"
+gtk_german=/usr/share/locale/de/LC_MESSAGES/gtk30.mo
+[[ $(msgunfmt "$gtk_german" | sed -n '/^msgid "_Cancel"$/{n;p;q}') == 'msgstr "_Abbrechen"' ]] \
+    || fail "GTK's German catalogue ($gtk_german) does not have _Cancel as _Abbrechen"
 
 cases=("LANG=$locale" "LANG=$locale LANGUAGE=de")
 for case in "${cases[@]}"; do
