@@ -4,7 +4,8 @@
 # texts are then as written, although its German catalogue is there, and so
 # are the program's, although its German catalogue is there too: the menu
 # titles, a help text in the status bar, the button and the About box's
-# title. Nothing is printed, and Alt+F4 ends the program with status 0.
+# title (Help > About). Nothing is printed, and Alt+F4 ends the program with
+# status 0.
 # shellcheck source=lib.sh
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
@@ -40,8 +41,8 @@ for case in "${cases[@]}"; do
     pointer_to "$WORD_X" "$WORD_Y"
     wait_for_status "Quit the application"
     leave_menu || fail "$case: the File menu did not close"
-    pointer_into_window
-    press_keys F1
+    open_menu Help About
+    click_at "$WORD_X" "$WORD_Y"
     wait_for_about
     dismiss_about || fail "$case: Return did not dismiss the box"
     press_alt_f4
