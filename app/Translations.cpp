@@ -257,8 +257,8 @@ LoadedTranslations LoadTranslations(const wxArrayString& wanted, const wxArraySt
     // AddCatalog's answer alone does not tell: it is true for a catalogue
     // the loader refused from toolkit 3.2.3 on, and before that wherever the
     // language is the texts' own (en_US). What the loader found decides.
-    if (!translations->AddCatalog(programDomain, wxLANGUAGE_ENGLISH_US) ||
-        !translations->IsLoaded(programDomain) || !loader->Problem().empty())
+    if (!translations->AddCatalog(programDomain, wxLANGUAGE_ENGLISH_US)
+        || !translations->IsLoaded(programDomain) || !loader->Problem().empty())
     {
         loaded = {asWritten, loader->Problem()};
         translations.reset();

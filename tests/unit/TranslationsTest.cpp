@@ -340,8 +340,8 @@ TEST_F(CatalogueFixture, RefusedInTheTextsOwnLanguageIsTold)
     fs::create_directories(catalogue.parent_path());
     std::ofstream(catalogue, std::ios::binary) << ShippedGerman().substr(0, 60);
 
-    const LoadedTranslations loaded =
-        LoadTranslations(Strings({"en_US"}), Strings({root.string().c_str()}));
+    const LoadedTranslations loaded = LoadTranslations(Strings({"en_US"}),
+                                                       Strings({root.string().c_str()}));
     EXPECT_EQ(loaded.language, "en");
     EXPECT_EQ(wxTranslations::Get(), nullptr);
     EXPECT_NE(loaded.problem.Find(catalogue.string()), wxNOT_FOUND) << loaded.problem;
