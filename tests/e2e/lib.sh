@@ -77,6 +77,11 @@ STATUS_BAR_H=22
 ABOUT_TITLE=${ABOUT_TITLE:-Welcome to...}
 # The languages OCR reads the screen in (tesseract's names, such as deu+eng).
 OCR_LANGS=${OCR_LANGS:-eng}
+# One thread per OCR: tesseract's OpenMP threads wait for each other at every
+# step of its recogniser, and on a machine with more work than cores each
+# wait costs a time slice; one call then took 16 s instead of 0.5 s. With one
+# thread a call costs its CPU time, which grows only as the load does.
+export OMP_THREAD_LIMIT=1
 if on_wine; then
     BUTTON_W=75
     BUTTON_H=23

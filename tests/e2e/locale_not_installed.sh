@@ -4,7 +4,8 @@
 # texts are then as written, although its German catalogue is there, and so
 # are the program's, although its German catalogue is there too: the menu
 # titles, a help text in the status bar, the button and the About box's
-# title. Nothing is printed, and Alt+F4 ends the program with status 0.
+# title (Help > About). Nothing is printed, and Alt+F4 ends the program with
+# status 0.
 # shellcheck source=lib.sh
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
@@ -16,15 +17,14 @@ if locale -a | grep -qix 'de_DE\.utf-\?8'; then
     export LOCPATH=$E2E_TMP/no-locales
 fi
 
-# GTK's own "_Cancel" under these variables, through gettext as GTK reads it.
+# GTK's own "_Cancel" under these variables, through gettext as GTK reads it;
+# its German catalogue has "_Abbrechen" for it.
 gtk_cancel() {
     env -u LC_ALL -u LC_MESSAGES -u LANGUAGE "$@" gettext -d gtk30 _Cancel
 }
-# GTK's German catalogue translates it. (Read from the file: from Debian 13's
-# C library on, gettext ignores LANGUAGE under C.UTF-8 as under C.)
 gtk_german=/usr/share/locale/de/LC_MESSAGES/gtk30.mo
-msgunfmt "$gtk_german" 2>/dev/null | grep -A1 -x 'msgid "_Cancel"' | grep -qx 'msgstr "_Abbrechen"' \
-    || fail "GTK's German catalogue is not installed: $gtk_german does not translate _Cancel"
+[[ $(msgunfmt "$gtk_german" | sed -n '/^msgid "_Cancel"$/{n;p;q}') == 'msgstr "_Abbrechen"' ]] \
+    || fail "GTK's German catalogue ($gtk_german) does not have _Cancel as _Abbrechen"
 
 cases=("LANG=$locale" "LANG=$locale LANGUAGE=de")
 for case in "${cases[@]}"; do
@@ -41,8 +41,8 @@ for case in "${cases[@]}"; do
     pointer_to "$WORD_X" "$WORD_Y"
     wait_for_status "Quit the application"
     leave_menu || fail "$case: the File menu did not close"
-    pointer_into_window
-    press_keys F1
+    open_menu Help About
+    click_at "$WORD_X" "$WORD_Y"
     wait_for_about
     dismiss_about || fail "$case: Return did not dismiss the box"
     press_alt_f4
