@@ -1,0 +1,67 @@
+#include "frame/DisplaySettings.h"
+
+#include <wx/frame.h>
+
+#include <gdk/gdk.h>
+#ifdef GDK_WINDOWING_WAYLAND
+#include <gdk/gdkwayland.h>
+#endif
+#include <gtk/gtk.h>
+
+namespace
+{
+
+// GTK's own pixels are device-independent: GDK_SCALE and a Wayland output's
+// scale enlarge the whole window, text and layout together, beneath the
+// toolkit. What is left for the layout is the text's size alone.
+constexpr double logicalPixelsPerInch = 96;
+
+// What GTK reports for its default GUI font at default settings: "Sans 10"
+// on X, its own default when no desktop sets one; "Cantarell 11" on
+// Wayland, where it reads GNOME's settings schema.
+double StandardPoints()
+{
+#ifdef GDK_WINDOWING_WAYLAND
+    if (GDK_IS_WAYLAND_DISPLAY(gdk_display_get_default()))
+    {
+        return 11;
+    }
+#endif
+    return 10;
+}
+
+} // namespace
+
+layout::TextAndDisplay TextAndDisplayOf(const wxWindow&)
+{
+    // The resolution GTK draws text at: the desktop's font DPI (Xft.dpi,
+    // GNOME's and KDE's text scaling) times GDK_DPI_SCALE.
+    double dpi = gdk_screen_get_resolution(gdk_screen_get_default());
+    if (dpi <= 0)
+    {
+        dpi = logicalPixelsPerInch;
+    }
+    gchar* fontName = nullptr;
+    g_object_get(gtk_settings_get_default(), "gtk-font-name", &fontName, nullptr);
+    PangoFontDescription* font = pango_font_description_from_string(fontName ? fontName : "");
+    g_free(fontName);
+    double points = static_cast<double>(pango_font_description_get_size(font)) / PANGO_SCALE;
+    if (pango_font_description_get_size_is_absolute(font))
+    {
+        points = points * 72 / dpi;
+    }
+    pango_font_description_free(font);
+    const double standard = StandardPoints();
+    if (points <= 0)
+    {
+        points = standard;
+    }
+    return {points, dpi, standard, logicalPixelsPerInch};
+}
+
+wxSize FrameSizeForClientArea(const wxFrame&, const wxSize& client)
+{
+    return client;
+}
+
+void FollowDisplaySettings(wxFrame&, std::function<void(const layout::TextAndDisplay&)>) {}
