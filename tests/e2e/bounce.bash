@@ -23,32 +23,35 @@ layout_on_screen() {
 }
 
 # Where paint n draws the text, on the screen: path_on_screen N; sets
-# PATH_Y (in layout units) and PATH_PX.
+# PATH_Y (in layout units), PATH_PX and PATH_TOP, the top row of its ink in
+# the panel, which cuts off what lies above its edge.
 path_on_screen() {
     path_y "$1"
     layout_on_screen "$PATH_Y"
     PATH_PX=$PX
+    PATH_TOP=$((PX + ink_offset > 0 ? PX + ink_offset : 0))
 }
 
 # Where the text goes next on the table's path, after paint N: the fewest
-# further paints (at least one) that bring it to y = Y on the screen; sets
+# further paints (at least one) that bring its ink's top to row TOP; sets
 # MISSED to them.
 paints_to_reach() {
-    local n=$1 y=$2
+    local n=$1 top=$2
     for ((MISSED = 1; MISSED <= 204; MISSED++)); do
         path_on_screen $((n + MISSED))
-        ((PATH_PX == y)) && return 0
+        ((PATH_TOP == top)) && return 0
     done
     return 1
 }
 
-# Under Wine, whether the text at Y is where paint N - d drew it, for the
-# fewest d from 1 up to COPIES: copies_behind N COPIES Y; sets BEHIND to d.
+# Under Wine, whether the text's ink at row TOP is where paint N - d drew
+# it, for the fewest d from 1 up to COPIES: copies_behind N COPIES TOP; sets
+# BEHIND to d.
 copies_behind() {
-    local n=$1 copies=$2 y=$3
+    local n=$1 copies=$2 top=$3
     for ((BEHIND = 1; BEHIND <= copies; BEHIND++)); do
         path_on_screen $((n - BEHIND))
-        ((PATH_PX == y)) && return 0
+        ((PATH_TOP == top)) && return 0
     done
     return 1
 }
@@ -85,22 +88,22 @@ follow_bounce() {
         ((top >= 0)) || fail "the text vanished at $ms ms"
         n=$((first_paint + paints + missed))
         path_on_screen "$n"
-        off_path=$((top != PATH_PX + ink_offset))
+        off_path=$((top != PATH_TOP))
         if ((off_path)) && on_wayland && ((gap > 10)) \
-            && paints_to_reach "$((n - 1))" $((top - ink_offset)); then
+            && paints_to_reach "$((n - 1))" "$top"; then
             missed=$((missed + MISSED - 1)) n=$((n + MISSED - 1)) prev_paints=-1
         elif ((off_path)) && on_wine && ((paints > last_paints)) \
-            && paints_to_reach "$((n - 1))" $((top - ink_offset)) \
+            && paints_to_reach "$((n - 1))" "$top" \
             && (((MISSED - 1) * 20 <= ms - last_ms + last_gap + 10)); then
             missed=$((missed + MISSED - 1)) n=$((n + MISSED - 1)) prev_paints=-1
             CARRIED=$((CARRIED + 1))
         elif ((off_path)) && on_wine && ((paints > last_paints)); then
-            copies_behind "$n" $((paints - last_paints)) $((top - ink_offset)) \
+            copies_behind "$n" $((paints - last_paints)) "$top" \
                 && missed=$((missed - BEHIND)) n=$((n - BEHIND)) prev_paints=-1 RECOPIED=$((RECOPIED + BEHIND))
         fi
         # The searches above leave PATH_Y at what they tried last.
         path_on_screen "$n"
-        ((top == PATH_PX + ink_offset)) \
+        ((top == PATH_TOP)) \
             || fail "paint $n drew the text at y=$((top - ink_offset)), expected y=$PATH_PX ($ms ms;" \
                 "trace line '$ms $gap $top $paints' after '$last_ms $last_gap ${last_top:-} $last_paints')"
         ((paints == prev_paints + 1)) && SINGLE=$((SINGLE + 1))

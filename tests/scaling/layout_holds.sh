@@ -17,7 +17,7 @@ languages=(en pl fr de ja)
 # STATUS_TOP (in the window) to that edge, or to the window's height.
 status_bar_top() {
     local box
-    box=$(region_ink 2 "$1" 1 $((WIN_H - $1)))
+    box=$(region_ink 2 "$1" 3 $((WIN_H - $1)))
     STATUS_TOP=$WIN_H
     [[ -z $box ]] || read -r _ STATUS_TOP _ _ <<<"$box"
 }
@@ -30,6 +30,20 @@ help_shown() {
 }
 help_gone() {
     ! help_shown
+}
+
+# The button's label, read inside its frame and the focus drawn round the
+# label, which put the OCR off: button_reads WORD. Expects the button's ink
+# box, bx by bw bh, in the window.
+button_reads() {
+    local inset crop=$E2E_TMP/button.png
+    layout_on_screen 4
+    inset=$PX
+    grab_window "$shot"
+    convert "$shot" -crop "$((bw - 2 * inset))x$((bh - 2 * inset))+$((bx + inset))+$((by + inset))" +repage "$crop"
+    ocr_prepare "$crop"
+    label=$(tesseract "$crop.ocr.png" - --psm 7 2>/dev/null)
+    [[ $label == "$1" ]]
 }
 
 # The bounce, judged along the scaled path, from the still text before
@@ -111,9 +125,9 @@ for language in "${languages[@]}"; do
         || fail "$language: the button starts at ($((bx - client_x)), $((by - client_y))), expected ($BUTTON_X, $BUTTON_Y)"
     ((bx + bw < WIN_W && by + bh < STATUS_TOP)) \
         || fail "$language: the button ends at ($((bx + bw)), $((by + bh))), past the window's edge at x=$WIN_W or the status bar at y=$STATUS_TOP"
+
     if [[ $language == en ]]; then
-        BUTTON_W=$bw BUTTON_H=$bh
-        wait_for_button_word Start
+        poll 20 button_reads Start || fail "the button reads '$label', expected Start"
     fi
 
     # A help text in the status bar: whole, below the button, inside the window.

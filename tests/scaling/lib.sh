@@ -14,6 +14,15 @@ source "$(dirname "${BASH_SOURCE[0]}")/../e2e/bounce.bash"
 
 : "${LAYOUT_PERCENT:?expected scale of the layout, in percent}"
 
+# Under Wine the display's DPI, as Windows' display scale sets it: read by
+# Wine when it starts, so set before the program is.
+if on_wine && [[ -n ${LOG_PIXELS:-} ]]; then
+    wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$LOG_PIXELS" /f >/dev/null 2>&1 \
+        || fail "cannot set LogPixels in the prefix"
+    wineserver -k 2>/dev/null || true
+    wineserver -w
+fi
+
 # What lib.sh looks for, on the screen: the panel's size and place.
 layout_on_screen 392
 PANEL_W=$PX
