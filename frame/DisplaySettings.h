@@ -20,7 +20,8 @@ layout::TextAndDisplay TextAndDisplayOf(const wxWindow& window);
 wxSize FrameSizeForClientArea(const wxFrame& frame, const wxSize& client);
 
 // Calls relayOut with the new settings whenever they change while the
-// program runs in a way that the window must follow: on Windows a move to a
-// screen of another DPI.
+// program runs in a way that the window must follow: on GTK the text size
+// (the desktop's font or its text scaling), on Windows a move to a screen of
+// another DPI.
 void FollowDisplaySettings(wxFrame& frame,
                            std::function<void(const layout::TextAndDisplay&)> relayOut);

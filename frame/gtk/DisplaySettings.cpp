@@ -2,6 +2,8 @@
 
 #include <wx/frame.h>
 
+#include <utility>
+
 #include <gdk/gdk.h>
 #ifdef GDK_WINDOWING_WAYLAND
 #include <gdk/gdkwayland.h>
@@ -59,9 +61,56 @@ layout::TextAndDisplay TextAndDisplayOf(const wxWindow&)
     return {points, dpi, standard, logicalPixelsPerInch};
 }
 
-wxSize FrameSizeForClientArea(const wxFrame&, const wxSize& client)
+wxSize FrameSizeForClientArea(const wxFrame& frame, const wxSize& client)
 {
-    return client;
+    // The toolkit counts a window manager's decorations into the frame's
+    // size; the GTK window itself holds the bars and the client area.
+    GtkWidget* window = frame.GetHandle();
+    const wxSize decorations = frame.GetSize()
+                               - wxSize(gtk_widget_get_allocated_width(window),
+                                        gtk_widget_get_allocated_height(window));
+    return client + decorations;
 }
 
-void FollowDisplaySettings(wxFrame&, std::function<void(const layout::TextAndDisplay&)>) {}
+namespace
+{
+
+// GTK draws its widgets' text at the new size at once; the layout follows,
+// once the toolkit has seen the change.
+struct TextSizeWatch
+{
+    wxFrame* frame;
+    std::function<void(const layout::TextAndDisplay&)> relayOut;
+    gulong resolutionHandler = 0;
+    gulong fontHandler = 0;
+};
+
+void OnTextSizeChanged(GObject*, GParamSpec*, gpointer data)
+{
+    auto* watch = static_cast<TextSizeWatch*>(data);
+    wxFrame* frame = watch->frame;
+    auto relayOut = watch->relayOut;
+    frame->CallAfter([frame, relayOut] { relayOut(TextAndDisplayOf(*frame)); });
+}
+
+} // namespace
+
+void FollowDisplaySettings(wxFrame& frame,
+                           std::function<void(const layout::TextAndDisplay&)> relayOut)
+{
+    // The resolution follows the desktop's text scaling; the font its font.
+    auto* watch = new TextSizeWatch{&frame, std::move(relayOut)};
+    watch->resolutionHandler = g_signal_connect(gdk_screen_get_default(), "notify::resolution",
+                                                G_CALLBACK(OnTextSizeChanged), watch);
+    watch->fontHandler = g_signal_connect(gtk_settings_get_default(), "notify::gtk-font-name",
+                                          G_CALLBACK(OnTextSizeChanged), watch);
+    frame.Bind(wxEVT_DESTROY, [watch, &frame](wxWindowDestroyEvent& event) {
+        if (event.GetEventObject() == &frame)
+        {
+            g_signal_handler_disconnect(gdk_screen_get_default(), watch->resolutionHandler);
+            g_signal_handler_disconnect(gtk_settings_get_default(), watch->fontHandler);
+            delete watch;
+        }
+        event.Skip();
+    });
+}
