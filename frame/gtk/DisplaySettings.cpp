@@ -43,10 +43,12 @@ layout::TextAndDisplay TextAndDisplayOf(const wxWindow&)
     {
         dpi = logicalPixelsPerInch;
     }
-    gchar* fontName = nullptr;
-    g_object_get(gtk_settings_get_default(), "gtk-font-name", &fontName, nullptr);
-    PangoFontDescription* font = pango_font_description_from_string(fontName ? fontName : "");
-    g_free(fontName);
+    GValue fontName = G_VALUE_INIT;
+    g_value_init(&fontName, G_TYPE_STRING);
+    g_object_get_property(G_OBJECT(gtk_settings_get_default()), "gtk-font-name", &fontName);
+    const gchar* name = g_value_get_string(&fontName);
+    PangoFontDescription* font = pango_font_description_from_string(name ? name : "");
+    g_value_unset(&fontName);
     double points = static_cast<double>(pango_font_description_get_size(font)) / PANGO_SCALE;
     if (pango_font_description_get_size_is_absolute(font))
     {

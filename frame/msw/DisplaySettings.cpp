@@ -75,11 +75,12 @@ void FollowDisplaySettings(wxFrame& frame,
     // The toolkit rescales fonts and sizers for the new DPI but leaves a
     // child placed at a fixed position where it was, and the frame at the
     // size that Windows suggests. Laid out again once the toolkit is done.
-    frame.Bind(wxEVT_DPI_CHANGED, [&frame, relayOut = std::move(relayOut)](wxDPIChangedEvent& event) {
-        const layout::TextAndDisplay settings = SettingsAt(frame, event.GetNewDPI().y);
-        frame.CallAfter([relayOut, settings] { relayOut(settings); });
-        event.Skip();
-    });
+    frame.Bind(wxEVT_DPI_CHANGED,
+               [&frame, relayOut = std::move(relayOut)](wxDPIChangedEvent& event) {
+                   const layout::TextAndDisplay settings = SettingsAt(frame, event.GetNewDPI().y);
+                   frame.CallAfter([relayOut, settings] { relayOut(settings); });
+                   event.Skip();
+               });
 #else
     (void)frame;
     (void)relayOut;

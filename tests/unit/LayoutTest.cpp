@@ -44,8 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
         ScaleCase{"GtkTextScaled200", {10, 192, 10, 96}, 2},
         // A larger font named by the user rather than a scaled one.
         ScaleCase{"GtkSans12", {12, 96, 10, 96}, 1.25},
-        ScaleCase{"GtkSans14", {14, 96, 10, 96}, 1.5},
-        ScaleCase{"GtkSans20", {20, 96, 10, 96}, 2},
+        ScaleCase{"GtkSans14", {14, 96, 10, 96}, 1.5}, ScaleCase{"GtkSans20", {20, 96, 10, 96}, 2},
         // GNOME's own 11 pt on X is a tenth larger: the layout stays.
         ScaleCase{"GnomeCantarell11OnX", {11, 96, 10, 96}, 1},
         // GNOME on Wayland: 11 pt is the standard there; Large Text is 1.25.
@@ -53,12 +52,10 @@ INSTANTIATE_TEST_SUITE_P(
         ScaleCase{"WaylandLargeText", {11, 120, 11, 96}, 1.25},
         ScaleCase{"WaylandTextScaled200", {11, 192, 11, 96}, 2},
         // Never smaller than the standard layout.
-        ScaleCase{"SmallerFont", {8, 96, 10, 96}, 1},
-        ScaleCase{"LowFontDpi", {10, 72, 10, 96}, 1},
+        ScaleCase{"SmallerFont", {8, 96, 10, 96}, 1}, ScaleCase{"LowFontDpi", {10, 72, 10, 96}, 1},
         // Windows: Segoe UI 9 pt; the DPI counts once, not again through
         // the font that the toolkit draws at that DPI.
-        ScaleCase{"Windows100", {9, 96, 9, 96}, 1},
-        ScaleCase{"Windows125", {9, 120, 9, 120}, 1.25},
+        ScaleCase{"Windows100", {9, 96, 9, 96}, 1}, ScaleCase{"Windows125", {9, 120, 9, 120}, 1.25},
         ScaleCase{"Windows150", {9, 144, 9, 144}, 1.5},
         ScaleCase{"Windows175", {9, 168, 9, 168}, 1.75},
         ScaleCase{"Windows200", {9, 192, 9, 192}, 2},
@@ -68,8 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
         ScaleCase{"Windows125Text150", {13.5, 120, 9, 120}, 1.875},
         ScaleCase{"Windows100Text200", {18, 96, 9, 96}, 2},
         // Wine's Tahoma 8 pt is smaller than the standard: the DPI alone.
-        ScaleCase{"WineAt96", {8, 96, 9, 96}, 1},
-        ScaleCase{"WineAt192", {8, 192, 9, 192}, 2}),
+        ScaleCase{"WineAt96", {8, 96, 9, 96}, 1}, ScaleCase{"WineAt192", {8, 192, 9, 192}, 2}),
     [](const testing::TestParamInfo<ScaleCase>& info) { return std::string(info.param.name); });
 
 struct PixelCase
@@ -144,15 +140,14 @@ TEST_P(LayoutHoldTest, GrowsOnlyWhereTheButtonDoesNotFit)
 // the layout puts it, at its natural size; 8 units kept right of and below it.
 INSTANTIATE_TEST_SUITE_P(
     Buttons, LayoutHoldTest,
-    testing::Values(
-        HoldCase{"EnglishOnGtk", {400, 353}, {264, 304}, {85, 34}, 1, {400, 353}},
-        HoldCase{"PolishOnGtk", {400, 353}, {264, 304}, {104, 34}, 1, {400, 353}},
-        // Just fits: 264 + 128 + 8 = 400, 304 + 34 + 8 = 346.
-        HoldCase{"EndsAtTheMargin", {400, 346}, {264, 304}, {128, 34}, 1, {400, 346}},
-        HoldCase{"OnePixelTooWide", {400, 353}, {264, 304}, {129, 34}, 1, {401, 353}},
-        HoldCase{"TooTall", {400, 340}, {264, 304}, {85, 34}, 1, {400, 346}},
-        HoldCase{"LongLabelAtTwice", {800, 721}, {528, 608}, {300, 84}, 2, {844, 721}},
-        HoldCase{"TallAtTwice", {800, 700}, {528, 608}, {98, 84}, 2, {800, 708}}),
+    testing::Values(HoldCase{"EnglishOnGtk", {400, 353}, {264, 304}, {85, 34}, 1, {400, 353}},
+                    HoldCase{"PolishOnGtk", {400, 353}, {264, 304}, {104, 34}, 1, {400, 353}},
+                    // Just fits: 264 + 128 + 8 = 400, 304 + 34 + 8 = 346.
+                    HoldCase{"EndsAtTheMargin", {400, 346}, {264, 304}, {128, 34}, 1, {400, 346}},
+                    HoldCase{"OnePixelTooWide", {400, 353}, {264, 304}, {129, 34}, 1, {401, 353}},
+                    HoldCase{"TooTall", {400, 340}, {264, 304}, {85, 34}, 1, {400, 346}},
+                    HoldCase{"LongLabelAtTwice", {800, 721}, {528, 608}, {300, 84}, 2, {844, 721}},
+                    HoldCase{"TallAtTwice", {800, 700}, {528, 608}, {98, 84}, 2, {800, 708}}),
     [](const testing::TestParamInfo<HoldCase>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -30,8 +30,11 @@ protected:
     // GTK's text resolution in dots per inch; -1 for its default.
     static void SetTextDpi(int dpi)
     {
-        g_object_set(gtk_settings_get_default(), "gtk-xft-dpi", dpi < 0 ? -1 : dpi * 1024,
-                     nullptr);
+        GValue value = G_VALUE_INIT;
+        g_value_init(&value, G_TYPE_INT);
+        g_value_set_int(&value, dpi < 0 ? -1 : dpi * 1024);
+        g_object_set_property(G_OBJECT(gtk_settings_get_default()), "gtk-xft-dpi", &value);
+        g_value_unset(&value);
     }
 
     void ExpectLaidOutAs(wxSize client, wxPoint buttonAt, wxRect panelRect)
@@ -45,7 +48,8 @@ protected:
         EXPECT_EQ(button->GetSize(), button->GetBestSize());
         ASSERT_TRUE(YieldUntil([&] {
             return wxRect(frame->GetClientSize()).Contains(button->GetRect());
-        })) << "button at " << testing::PrintToString(button->GetRect()) << " in "
+        })) << "button at "
+            << testing::PrintToString(button->GetRect()) << " in "
             << testing::PrintToString(frame->GetClientSize());
     }
 };
