@@ -10,7 +10,8 @@
 # shellcheck source=lib.sh
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
-languages=(en pl fr de ja)
+# SCALING_LANGUAGES, by hand: others, such as every one in po/LINGUAS.
+read -ra languages <<<"${SCALING_LANGUAGES:-en pl fr de ja}"
 
 # Below the panel, left of where the button may be, a column that is clear
 # on GTK; under Windows the status bar's top edge crosses it. Sets
