@@ -173,3 +173,5 @@ for language in "${languages[@]}"; do
     app_wait_exit
 done
 echo "ok: at ${LAYOUT_PERCENT} % (display scale $DISPLAY_SCALE) every control is whole and clear of the others"
+wine_cannot_show "a move to a screen of another DPI: Wine has one DPI for all screens and sends no" \
+    "WM_DPICHANGED (the re-layout is tested in-process, DpiChangeTest)"
