@@ -5,11 +5,12 @@
 # titles from the right with File first, on the right, and the status bar's
 # help text from the right. In the menu bar Left goes from File to Help, on
 # its left, and Right back; F1 opens the About box, Return dismisses it;
-# Alt+F4 ends the program with status 0, which has said nothing. A language
-# written left to right on a desktop whose formats are Hebrew keeps the
-# window as it is: on Linux the character set or the numbers (LC_CTYPE,
-# LC_NUMERIC) in Hebrew, under Wine a Windows with Hebrew formats and an
-# English display language. Prints what it measured, a line a case.
+# Alt+F4 ends the program with status 0, which has said nothing. Where the
+# text shown is written left to right, the window stays as it is, though
+# the desktop's formats are written right to left: Persian, for which no
+# catalogue ships (under Wine a Persian Windows, its formats Persian), and
+# on Linux the character set or the numbers (LC_CTYPE, LC_NUMERIC) in
+# Hebrew under English or German. Prints what it measured, a line a case.
 # shellcheck source=lib.sh
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
@@ -67,10 +68,9 @@ leave_menu_bar() {
 }
 
 # Language or case | what the window must be | the About box's title.
-cases=("ar|mirrored|مرحبًا بك في..." "he|mirrored|ברוכים הבאים אל...")
-if on_wine; then
-    cases+=("hebrew-formats|as written|Welcome to...")
-else
+cases=("ar|mirrored|مرحبًا بك في..." "he|mirrored|ברוכים הבאים אל..."
+    "persian|as written|Welcome to...")
+if ! on_wine; then
     cases+=("hebrew-characters|as written|Welcome to..." "hebrew-numbers|as written|Willkommen bei...")
     # The Hebrew locale, built for the test: a fresh machine has only C.UTF-8.
     mkdir -p "$E2E_TMP/locales"
@@ -81,11 +81,16 @@ fi
 
 desktop() {
     case $1 in
-        hebrew-formats)
-            # Wine takes Windows' formats from LANG and its display language
-            # from LC_MESSAGES.
+        persian)
+            # Written right to left, but no catalogue ships: the text as
+            # written, left to right. Under Wine a Persian Windows, its
+            # formats Persian too; on Linux GTK alone would mirror its own
+            # parts from its Persian catalogue.
             RIGHT_TO_LEFT=0
-            APP_ENV=(LANG=he_IL.UTF-8 LC_MESSAGES=en_US.UTF-8)
+            APP_ENV=(LANG=C.UTF-8 LANGUAGE=fa)
+            if on_wine; then
+                APP_ENV=(LC_ALL=fa_IR.UTF-8)
+            fi
             ;;
         hebrew-characters)
             RIGHT_TO_LEFT=0
@@ -152,6 +157,9 @@ for entry in "${cases[@]}"; do
     # back, each moving the highlight its own way.
     towards_help=Right back=Left
     ((mirrored)) && towards_help=Left back=Right
+    # Wine's menus keep the keys' meaning in a mirrored menu bar: Right goes
+    # to the next title, there the one on the left.
+    on_wine && towards_help=Right back=Left
     pointer_into_window
     press_keys F10
     LIT_X=
@@ -168,7 +176,7 @@ for entry in "${cases[@]}"; do
     read -r back_x _ <<<"$back_lit"
     if ((mirrored)); then
         ((help_x < file_x && back_x > help_x)) \
-            || fail "$case: the highlight went from x=$file_x by Left to x=$help_x, by Right to x=$back_x"
+            || fail "$case: the highlight went from x=$file_x by $towards_help to x=$help_x, by $back to x=$back_x"
     else
         ((help_x > file_x && back_x < help_x)) \
             || fail "$case: the highlight went from x=$file_x by Right to x=$help_x, by Left to x=$back_x"
@@ -201,5 +209,9 @@ for entry in "${cases[@]}"; do
     [[ ! -s $E2E_TMP/stdout && ! -s $E2E_TMP/stderr ]] \
         || fail "$case: the program printed: $(cat "$E2E_TMP/stdout" "$E2E_TMP/stderr")"
 done
-echo "ok: mirrored in Arabic and Hebrew, as written under a left-to-right language with Hebrew formats;" \
+wine_cannot_show "right-to-left formats under a left-to-right display language: Wine takes both" \
+    "from LC_MESSAGES (the Persian Windows stands for it, and the in-process table for the choice)"
+wine_cannot_show "Left and Right mirrored in a mirrored menu bar: Wine's Right goes to the next" \
+    "title, on the left there, and Left back"
+echo "ok: mirrored in Arabic and Hebrew, as it is in English or German with right-to-left formats;" \
     "About by F1 and Return, Alt+F4 with status 0 and nothing printed, in every case"

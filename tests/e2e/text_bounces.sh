@@ -50,9 +50,11 @@ else
 fi
 # Mirrored, the whole text is: 40 px from the panel's right edge, its
 # letters still read left to right (the bounce is up and down, the same).
+# Its ink ends up to 2 px short of that, where the g's advance goes past
+# its ink (1 px in GTK's font, 2 in Wine's).
 if ((RIGHT_TO_LEFT)); then
     ink_x=$((PANEL_W - ink_x - ink_w))
-    ((ink_x >= 40 && ink_x <= 41)) || fail "the text's ink ends $ink_x px from the panel's right edge, expected 40"
+    ((ink_x >= 40 && ink_x <= 42)) || fail "the text's ink ends $ink_x px from the panel's right edge, expected 40 to 42"
 else
     ((ink_x >= 40 && ink_x <= 41)) || fail "the text's ink begins at x=$ink_x, expected x=40"
 fi
