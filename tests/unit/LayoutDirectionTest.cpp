@@ -22,7 +22,9 @@ namespace fs = std::filesystem;
 
 struct ScriptCase
 {
+    // cppcheck-suppress unusedStructMember ; read through GetParam(), which it misses
     const char* language;
+    // cppcheck-suppress unusedStructMember ; read through GetParam(), which it misses
     bool rightToLeft;
 };
 
@@ -35,18 +37,18 @@ TEST_P(WrittenRightToLeftTest, AsItsReadersWriteIt)
     EXPECT_EQ(IsWrittenRightToLeft(GetParam().language), GetParam().rightToLeft);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, WrittenRightToLeftTest,
-    testing::Values(ScriptCase{"ar", true}, ScriptCase{"he", true}, ScriptCase{"ar_EG", true},
-                    ScriptCase{"he_IL", true}, ScriptCase{"fa", true}, ScriptCase{"ur", true},
-                    ScriptCase{"en", false}, ScriptCase{"de", false}, ScriptCase{"ja", false},
-                    ScriptCase{"ru", false}, ScriptCase{"pt_BR", false},
-                    ScriptCase{"zh_CN", false}, ScriptCase{"", false},
-                    ScriptCase{"xx", false}),
-    [](const testing::TestParamInfo<ScriptCase>& info) {
-        const std::string name = info.param.language;
-        return name.empty() ? std::string("Nothing") : name;
-    });
+INSTANTIATE_TEST_SUITE_P(Cases, WrittenRightToLeftTest,
+                         testing::Values(ScriptCase{"ar", true}, ScriptCase{"he", true},
+                                         ScriptCase{"ar_EG", true}, ScriptCase{"he_IL", true},
+                                         ScriptCase{"fa", true}, ScriptCase{"ur", true},
+                                         ScriptCase{"en", false}, ScriptCase{"de", false},
+                                         ScriptCase{"ja", false}, ScriptCase{"ru", false},
+                                         ScriptCase{"pt_BR", false}, ScriptCase{"zh_CN", false},
+                                         ScriptCase{"", false}, ScriptCase{"xx", false}),
+                         [](const testing::TestParamInfo<ScriptCase>& info) {
+                             const std::string name = info.param.language;
+                             return name.empty() ? std::string("Nothing") : name;
+                         });
 
 // --- The window's direction on a desktop ----------------------------------
 
@@ -95,7 +97,9 @@ struct DesktopCase
 {
     // cppcheck-suppress unusedStructMember ; read through GetParam(), which it misses
     const char* name;
+    // cppcheck-suppress unusedStructMember ; read through GetParam(), which it misses
     std::map<std::string, std::string> variables;
+    // cppcheck-suppress unusedStructMember ; read through GetParam(), which it misses
     bool mirrored;
 };
 
