@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# In German and in Japanese a screen reader on Windows names the drawing
-# panel, the Start button and the About box's caption in that language, and
-# reads the box's message as written: the program's catalogues, beside the
+# In German, Japanese, Arabic and Hebrew (the last two in a mirrored window)
+# a screen reader on Windows names the drawing panel, the Start button and
+# the About box's caption in that language, and reads the box's message as
+# written: the program's catalogues, beside the
 # .exe in the build tree (locale/LL/LC_MESSAGES/zendrik.mo) as in its
 # packages, under a Windows whose display language is that one.
 # shellcheck source=lib.sh
@@ -13,6 +14,8 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 cases=(
     "de|Bewegtes Wort „Testing“|Starten|Willkommen bei..."
     "ja|動く単語「Testing」|開始|ようこそ..."
+    "ar|الكلمة المتحركة «Testing»|ابدأ|مرحبًا بك في..."
+    'he|המילה הנעה "Testing"|התחל|ברוכים הבאים אל...'
 )
 message="wxWidgets 3.2.2-Windows-Unicode build"
 
