@@ -8,7 +8,8 @@ namespace
 {
 
 // Process-wide, not per frame: nothing resets them, so the text carries on
-// from where it was.
+// from where it was. In layout units, turned into pixels only when drawn, so
+// that the path keeps its shape at every scale.
 int textY = 0;
 int textStep = bounce::stepSize;
 
@@ -33,5 +34,5 @@ void ZendrikFrame::OnPanelPaint(wxPaintEvent&)
 
     dc.SetBackground(*wxWHITE_BRUSH);
     dc.Clear();
-    dc.DrawText(bounce::text, bounce::textX, textY);
+    dc.DrawText(bounce::text, ToPixels(bounce::textX), ToPixels(textY));
 }

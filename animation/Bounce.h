@@ -1,7 +1,8 @@
 #pragma once
 
 // The bouncing text's fixed values and its step rule, free of any window so
-// that tests can run it without a display.
+// that tests can run it without a display. Positions and the step are
+// layout units (frame/Layout.h), pixels at the standard scale.
 namespace bounce
 {
 

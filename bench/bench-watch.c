@@ -383,14 +383,22 @@ static double wait_for_first_frame(double t_exec, double slow, Rect *panel)
     return t_first;
 }
 
-/* The button sits at (264, 304) in the area that holds the panel at (0, 8);
- * click its middle. */
+/* The layout's scale, from the panel's width (392 at the standard scale):
+ * larger text (GDK_DPI_SCALE) enlarges the whole layout and the text's step. */
+static double layout_scale(const Rect *panel)
+{
+    return panel->w / 392.0;
+}
+
+/* The button sits at (264, 304) in the area that holds the panel at (0, 8),
+ * both scaled; click its middle. */
 static void click_start(const Rect *panel)
 {
     int rx, ry;
     Window unused;
-    XTranslateCoordinates(dpy, win, DefaultRootWindow(dpy), panel->x + 264 + 30,
-                          panel->y - 8 + 304 + 12, &rx, &ry, &unused);
+    const double s = layout_scale(panel);
+    XTranslateCoordinates(dpy, win, DefaultRootWindow(dpy), panel->x + (int)((264 + 30) * s),
+                          panel->y + (int)((304 + 12 - 8) * s), &rx, &ry, &unused);
     XTestFakeMotionEvent(dpy, -1, rx, ry, 0);
     XSync(dpy, False);
     usleep(100 * 1000);
@@ -475,8 +483,10 @@ static void judge_frame(int damage_event, const Rect *panel, int measuring, Anim
     if (measuring && a->last_judged_frame == a->frames_seen - 1 && a->last_bottom >= 0)
     {
         int moved = abs(bottom - a->last_bottom);
+        /* A step of 2 layout units: 2 px, 4 at twice the scale. */
+        int step = (int)(2 * layout_scale(panel) + 0.5);
         ++a->judged;
-        if (moved == 2)
+        if (moved == step)
             ++a->one_step;
         else if (moved == 0)
             ++a->no_step; /* no step, or two steps across a turn */

@@ -1,5 +1,6 @@
 #include "frame/ZendrikFrame.h"
 
+#include "frame/DisplaySettings.h"
 #include "frame/NativeAccessibility.h"
 #include "frame/PlatformLook.h"
 #include "frame/WindowIds.h"
@@ -36,13 +37,14 @@ ZendrikFrame::ZendrikFrame(wxWindow* parent, wxWindowID id)
     // panel. The system style paints the same themed background without it.
     SetBackgroundStyle(wxBG_STYLE_SYSTEM);
     FollowPlatformLook(*this);
+    layoutScale = layout::ScaleFor(TextAndDisplayOf(*this));
     // Requested before the menu bar and status bar take their share of it.
-    SetClientSize(400, 400);
+    SetClientSize(ToPixels(layout::clientSize));
 
-    startButton = new wxButton(this, ID_BUTTON1, _("Start"), wxPoint(264, 304), wxDefaultSize, 0,
-                               wxDefaultValidator, "ID_BUTTON1");
-    drawPanel = new wxPanel(this, ID_PANEL1, wxPoint(0, 8), wxSize(392, 264), wxTAB_TRAVERSAL,
-                            "ID_PANEL1");
+    startButton = new wxButton(this, ID_BUTTON1, _("Start"), ToPixels(layout::buttonPosition),
+                               wxDefaultSize, 0, wxDefaultValidator, "ID_BUTTON1");
+    drawPanel = new wxPanel(this, ID_PANEL1, ToPixels(layout::panelPosition),
+                            ToPixels(layout::panelSize), wxTAB_TRAVERSAL, "ID_PANEL1");
     // The paint handler covers all of the panel: nothing to erase first.
     drawPanel->SetBackgroundStyle(wxBG_STYLE_PAINT);
     // Every paint DC takes its text colour and font from the panel: set here
@@ -71,6 +73,10 @@ ZendrikFrame::ZendrikFrame(wxWindow* parent, wxWindowID id)
     statusBar->SetFieldsCount(1, widths);
     statusBar->SetStatusStyles(1, styles);
     SetStatusBar(statusBar);
+    GrowToHoldButton();
+    FollowDisplaySettings(*this, [this](const layout::TextAndDisplay& settings) {
+        ApplyLayoutScale(layout::ScaleFor(settings));
+    });
 
     animationTimer.SetOwner(this, ID_TIMER1);
 

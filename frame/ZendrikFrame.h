@@ -1,5 +1,7 @@
 #pragma once
 
+#include "frame/Layout.h"
+
 #include <wx/frame.h>
 #include <wx/timer.h>
 
@@ -25,6 +27,17 @@ private:
     void OnQuit(wxCommandEvent& event);
     void OnAbout(wxCommandEvent& event);
 
+    // The layout at this window's scale, in frame/FrameLayout.cpp: the
+    // layout's units in pixels, the frame grown to hold the button, and the
+    // whole window laid out again at a new scale.
+    int ToPixels(int units) const;
+    wxPoint ToPixels(layout::Point units) const;
+    wxSize ToPixels(layout::Size units) const;
+    void GrowToHoldButton();
+    void ApplyLayoutScale(double scale);
+
+    // Pixels per layout unit (frame/Layout.h).
+    double layoutScale = 1;
     // Children are owned and destroyed by the toolkit.
     wxButton* startButton;
     wxPanel* drawPanel;

@@ -10,6 +10,8 @@
 # and the drawing are mirrored, and the path is the same.
 # shellcheck source=lib.sh
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+# shellcheck source=bounce.bash
+source "$(dirname "${BASH_SOURCE[0]}")/bounce.bash"
 
 ink_offset=$TEXT_INK_OFFSET
 
@@ -59,92 +61,6 @@ else
     ((ink_x >= 40 && ink_x <= 41)) || fail "the text's ink begins at x=$ink_x, expected x=40"
 fi
 first_paint=$((still_y / 2))
-
-# Where the text goes next on the table's path, after paint N: the fewest
-# further paints (at least one) that bring it to y = Y; sets MISSED to them.
-paints_to_reach() {
-    local n=$1 y=$2
-    for ((MISSED = 1; MISSED <= 204; MISSED++)); do
-        path_y $((n + MISSED))
-        ((PATH_Y == y)) && return 0
-    done
-    return 1
-}
-
-# Under Wine, whether the text at Y is where paint N - d drew it, for the
-# fewest d from 1 up to COPIES: copies_behind N COPIES Y; sets BEHIND to d.
-copies_behind() {
-    local n=$1 copies=$2 y=$3
-    for ((BEHIND = 1; BEHIND <= copies; BEHIND++)); do
-        path_y $((n - BEHIND))
-        ((PATH_Y == y)) && return 0
-    done
-    return 1
-}
-
-# Judges every sample until both turning frames (y = 202 and y = -2) have
-# been seen and enough moves paint by paint; sets SINGLE (moves seen paint by
-# paint), PAINTS (counted since the trace began) and SPAN_MS. Fails at the
-# first sample off the path.
-#
-# On X the tracer counts every paint. On Wayland no client sees another's
-# paints: the tracer counts the moves it sees, one paint each, which holds
-# only while it copies the screen in time for every paint (about 20 ms
-# apart). A copy that came late (its GAP over half of that) may follow more
-# paints than one; there, and only there, the paints it missed are the
-# fewest that bring the text to where it is seen, and that move is not one
-# judged paint by paint.
-#
-# Under Wine the program paints into Wine's copy of the window, which goes
-# to the X server, where the tracer counts it, when the program next waits
-# for a message. A program that a loaded machine starves finds its next
-# tick already due and does not wait: one copy then carries two paints or
-# more. There, and only there, the paints that one copy carried are the
-# fewest that bring the text to where it is seen, and no more than the 20 ms
-# timer can have asked for since the copy the sample before showed: k paints
-# in d copies take k - d periods after it (10 ms more allowed for jitter).
-# Wine also copies its unchanged picture to the X server again at times,
-# under load: a sample that shows the text as many paints behind as copies
-# came since the sample before had those copies carry no paint.
-follow_bounce() {
-    local ms gap top paints prev_paints=-1 missed=0 n seen_bottom=0 seen_top=0 first_ms=''
-    local last_ms=0 last_gap=0 last_paints=0 last_top= off_path
-    SINGLE=0 CARRIED=0 RECOPIED=0
-    while read -r ms gap top paints; do
-        ((top >= 0)) || fail "the text vanished at $ms ms"
-        n=$((first_paint + paints + missed))
-        path_y "$n"
-        off_path=$((top != PATH_Y + ink_offset))
-        if ((off_path)) && on_wayland && ((gap > 10)) \
-            && paints_to_reach "$((n - 1))" $((top - ink_offset)); then
-            missed=$((missed + MISSED - 1)) n=$((n + MISSED - 1)) prev_paints=-1
-        elif ((off_path)) && on_wine && ((paints > last_paints)) \
-            && paints_to_reach "$((n - 1))" $((top - ink_offset)) \
-            && (((MISSED - 1) * 20 <= ms - last_ms + last_gap + 10)); then
-            missed=$((missed + MISSED - 1)) n=$((n + MISSED - 1)) prev_paints=-1
-            CARRIED=$((CARRIED + 1))
-        elif ((off_path)) && on_wine && ((paints > last_paints)); then
-            copies_behind "$n" $((paints - last_paints)) $((top - ink_offset)) \
-                && missed=$((missed - BEHIND)) n=$((n - BEHIND)) prev_paints=-1 RECOPIED=$((RECOPIED + BEHIND))
-        fi
-        # The searches above leave PATH_Y at what they tried last.
-        path_y "$n"
-        ((top == PATH_Y + ink_offset)) \
-            || fail "paint $n drew the text at y=$((top - ink_offset)), expected y=$PATH_Y ($ms ms;" \
-                "trace line '$ms $gap $top $paints' after '$last_ms $last_gap ${last_top:-} $last_paints')"
-        ((paints == prev_paints + 1)) && SINGLE=$((SINGLE + 1))
-        ((PATH_Y == 202)) && seen_bottom=1
-        ((PATH_Y == -2)) && seen_top=1
-        : "${first_ms:=$ms}"
-        if ((seen_bottom && seen_top && SINGLE >= 100)); then
-            PAINTS=$((paints + missed)) SPAN_MS=$((ms - first_ms))
-            return 0
-        fi
-        prev_paints=$paints last_paints=$paints last_ms=$ms last_gap=$gap last_top=$top
-    done
-    fail "within the trace: turn at 202 seen: $seen_bottom, at -2: $seen_top;" \
-        "$SINGLE moves seen paint by paint"
-}
 
 # Begun before the click, so that the count starts from the still text.
 exec {trace}< <(panel_ink_trace --paints 120)

@@ -1,0 +1,64 @@
+# shellcheck shell=bash disable=SC2034  # sets variables for the scripts that source it
+# Shared steps for the scaling tests, on top of the end-to-end tests'
+# (tests/e2e/lib.sh) and their bounce judge (tests/e2e/bounce.bash): the
+# layout that lib.sh looks for, scaled as the user's settings ask.
+#
+# LAYOUT_PERCENT is how much larger than at the standard settings the
+# window must be laid out, in percent; DISPLAY_SCALE the whole-number scale
+# of GTK's or the compositor's beneath the program (1 under Wine).
+
+# shellcheck source=../e2e/lib.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../e2e/lib.sh"
+# shellcheck source=../e2e/bounce.bash
+source "$(dirname "${BASH_SOURCE[0]}")/../e2e/bounce.bash"
+
+: "${LAYOUT_PERCENT:?expected scale of the layout, in percent}"
+
+# Under Wine the display's DPI, as Windows' display scale sets it: read by
+# Wine when it starts, so set before the program is.
+if on_wine && [[ -n ${LOG_PIXELS:-} ]]; then
+    wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$LOG_PIXELS" /f >/dev/null 2>&1 \
+        || fail "cannot set LogPixels in the prefix"
+    wineserver -k 2>/dev/null || true
+    wineserver -w
+fi
+
+# What lib.sh looks for, on the screen: the panel's size and place.
+layout_on_screen 392
+PANEL_W=$PX
+layout_on_screen 264
+PANEL_H=$PX
+layout_on_screen 8
+PANEL_OFFSET_Y=$PX
+layout_on_screen 264
+BUTTON_X=$PX
+layout_on_screen 304
+BUTTON_Y=$PX
+layout_on_screen 400
+CLIENT_W=$PX
+layout_on_screen 40
+TEXT_X=$PX
+
+shot=$E2E_TMP/window.png
+# Ink bounds ("X Y W H", in the window) of a region of the window:
+# region_ink X Y W H, in the window's coordinates; nothing if it is clear.
+region_ink() {
+    grab_window "$shot"
+    local box
+    box=$(ink_bounds "$shot" "$3x$4+$1+$2")
+    [[ -n $box ]] || return 0
+    read -r x y w h <<<"$box"
+    echo "$(($1 + x)) $(($2 + y)) $w $h"
+}
+
+# Where click_start aims: the middle of the button at its natural size on
+# GTK, which the text scale widens; under Windows the whole button scales.
+if on_wine; then
+    layout_on_screen "$BUTTON_W"
+    BUTTON_W=$PX
+    layout_on_screen "$BUTTON_H"
+    BUTTON_H=$PX
+else
+    BUTTON_W=$((BUTTON_W * DISPLAY_SCALE))
+    BUTTON_H=$((BUTTON_H * DISPLAY_SCALE))
+fi

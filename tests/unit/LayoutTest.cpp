@@ -1,0 +1,153 @@
+#include "frame/Layout.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+namespace
+{
+
+struct ScaleCase
+{
+    const char* name;
+    layout::TextAndDisplay settings;
+    double scale;
+};
+
+void PrintTo(const ScaleCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class LayoutScaleTest : public testing::TestWithParam<ScaleCase>
+{
+};
+
+TEST_P(LayoutScaleTest, FollowsTheTextSizeAndTheDisplay)
+{
+    const ScaleCase& c = GetParam();
+    EXPECT_DOUBLE_EQ(layout::ScaleFor(c.settings), c.scale);
+}
+
+// {font points, the DPI it is drawn at, the standard font's points, the
+// window's DPI}: what the user has set, and how much larger the window must
+// be for it.
+INSTANTIATE_TEST_SUITE_P(
+    FontsAndDpis, LayoutScaleTest,
+    testing::Values(
+        // GTK on X: "Sans 10" at 96 DPI is the standard.
+        ScaleCase{"GtkStandard", {10, 96, 10, 96}, 1},
+        ScaleCase{"GtkTextScaled125", {10, 120, 10, 96}, 1.25},
+        ScaleCase{"GtkTextScaled150", {10, 144, 10, 96}, 1.5},
+        ScaleCase{"GtkTextScaled175", {10, 168, 10, 96}, 1.75},
+        ScaleCase{"GtkTextScaled200", {10, 192, 10, 96}, 2},
+        // A larger font named by the user rather than a scaled one.
+        ScaleCase{"GtkSans12", {12, 96, 10, 96}, 1.25},
+        ScaleCase{"GtkSans14", {14, 96, 10, 96}, 1.5}, ScaleCase{"GtkSans20", {20, 96, 10, 96}, 2},
+        // GNOME's own 11 pt on X is a tenth larger: the layout stays.
+        ScaleCase{"GnomeCantarell11OnX", {11, 96, 10, 96}, 1},
+        // GNOME on Wayland: 11 pt is the standard there; Large Text is 1.25.
+        ScaleCase{"WaylandStandard", {11, 96, 11, 96}, 1},
+        ScaleCase{"WaylandLargeText", {11, 120, 11, 96}, 1.25},
+        ScaleCase{"WaylandTextScaled200", {11, 192, 11, 96}, 2},
+        // Never smaller than the standard layout.
+        ScaleCase{"SmallerFont", {8, 96, 10, 96}, 1}, ScaleCase{"LowFontDpi", {10, 72, 10, 96}, 1},
+        // Windows: Segoe UI 9 pt; the DPI counts once, not again through
+        // the font that the toolkit draws at that DPI.
+        ScaleCase{"Windows100", {9, 96, 9, 96}, 1}, ScaleCase{"Windows125", {9, 120, 9, 120}, 1.25},
+        ScaleCase{"Windows150", {9, 144, 9, 144}, 1.5},
+        ScaleCase{"Windows175", {9, 168, 9, 168}, 1.75},
+        ScaleCase{"Windows200", {9, 192, 9, 192}, 2},
+        // A custom 115 %: device-independent pixels as they are, unrounded.
+        ScaleCase{"Windows115", {9, 110, 9, 110}, 110.0 / 96},
+        // "Make text bigger" on top of the display's scale multiplies.
+        ScaleCase{"Windows125Text150", {13.5, 120, 9, 120}, 1.875},
+        ScaleCase{"Windows100Text200", {18, 96, 9, 96}, 2},
+        // Wine's Tahoma 8 pt is smaller than the standard: the DPI alone.
+        ScaleCase{"WineAt96", {8, 96, 9, 96}, 1}, ScaleCase{"WineAt192", {8, 192, 9, 192}, 2}),
+    [](const testing::TestParamInfo<ScaleCase>& info) { return std::string(info.param.name); });
+
+struct PixelCase
+{
+    int units;
+    double scale;
+    int pixels;
+};
+
+void PrintTo(const PixelCase& c, std::ostream* os)
+{
+    *os << c.units << " at " << c.scale;
+}
+
+class LayoutPixelsTest : public testing::TestWithParam<PixelCase>
+{
+};
+
+TEST_P(LayoutPixelsTest, RoundToTheNearestPixelHalvesAwayFromZero)
+{
+    const PixelCase& c = GetParam();
+    EXPECT_EQ(layout::ToPixels(c.units, c.scale), c.pixels);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, LayoutPixelsTest,
+    testing::Values(PixelCase{400, 1, 400}, PixelCase{264, 1, 264}, PixelCase{-2, 1, -2},
+                    PixelCase{202, 1, 202}, PixelCase{400, 1.25, 500}, PixelCase{264, 1.25, 330},
+                    PixelCase{8, 1.25, 10}, PixelCase{2, 1.25, 3}, PixelCase{-2, 1.25, -3},
+                    PixelCase{202, 1.25, 253}, PixelCase{4, 1.25, 5}, PixelCase{202, 1.75, 354},
+                    PixelCase{-2, 1.75, -4}, PixelCase{304, 1.75, 532}, PixelCase{40, 2, 80},
+                    PixelCase{-2, 2, -4}, PixelCase{202, 2, 404}, PixelCase{304, 110.0 / 96, 348}));
+
+TEST(LayoutPixels, SizesAndPointsScaleEachValue)
+{
+    const layout::Size size = layout::ToPixels(layout::Size{392, 264}, 1.5);
+    EXPECT_EQ(size.width, 588);
+    EXPECT_EQ(size.height, 396);
+    const layout::Point point = layout::ToPixels(layout::Point{0, 8}, 1.75);
+    EXPECT_EQ(point.x, 0);
+    EXPECT_EQ(point.y, 14);
+}
+
+struct HoldCase
+{
+    const char* name;
+    layout::Size client;
+    layout::Point at;
+    layout::Size button;
+    double scale;
+    layout::Size held;
+};
+
+void PrintTo(const HoldCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class LayoutHoldTest : public testing::TestWithParam<HoldCase>
+{
+};
+
+TEST_P(LayoutHoldTest, GrowsOnlyWhereTheButtonDoesNotFit)
+{
+    const HoldCase& c = GetParam();
+    const layout::Size held = layout::ClientToHold(c.client, c.at, c.button, c.scale);
+    EXPECT_EQ(held.width, c.held.width);
+    EXPECT_EQ(held.height, c.held.height);
+}
+
+// The client area after the bars have taken their share; the button where
+// the layout puts it, at its natural size; 8 units kept right of and below it.
+INSTANTIATE_TEST_SUITE_P(
+    Buttons, LayoutHoldTest,
+    testing::Values(HoldCase{"EnglishOnGtk", {400, 353}, {264, 304}, {85, 34}, 1, {400, 353}},
+                    HoldCase{"PolishOnGtk", {400, 353}, {264, 304}, {104, 34}, 1, {400, 353}},
+                    // Just fits: 264 + 128 + 8 = 400, 304 + 34 + 8 = 346.
+                    HoldCase{"EndsAtTheMargin", {400, 346}, {264, 304}, {128, 34}, 1, {400, 346}},
+                    HoldCase{"OnePixelTooWide", {400, 353}, {264, 304}, {129, 34}, 1, {401, 353}},
+                    HoldCase{"TooTall", {400, 340}, {264, 304}, {85, 34}, 1, {400, 346}},
+                    HoldCase{"LongLabelAtTwice", {800, 721}, {528, 608}, {300, 84}, 2, {844, 721}},
+                    HoldCase{"TallAtTwice", {800, 700}, {528, 608}, {98, 84}, 2, {800, 708}}),
+    [](const testing::TestParamInfo<HoldCase>& info) { return std::string(info.param.name); });
+
+} // namespace

@@ -1,0 +1,101 @@
+#include "support/NativeFrame.h"
+#include "support/Printers.h"
+#include "support/ShownFrame.h"
+#include "support/Yield.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/event.h>
+
+#include <cstdlib>
+#include <ostream>
+
+namespace
+{
+
+using testsupport::DrawnText;
+using testsupport::YieldUntil;
+
+// What the window must look like once it is on a screen of this DPI: the
+// layout at the standard scale times DPI / 96. Windows sends the change when
+// the window moves to another screen; Wine never does, so the event is sent
+// here as the toolkit would pass it on.
+struct DpiCase
+{
+    int dpi;
+    wxSize client; // asked for before the bars took their share
+    wxPoint button;
+    wxRect panel;
+    int textX;
+    // How far one paint moves the text: 2 layout units, in whole pixels.
+    int shortestStep;
+    int longestStep;
+};
+
+void PrintTo(const DpiCase& c, std::ostream* os)
+{
+    *os << c.dpi << " DPI";
+}
+
+class DpiChangeTest : public testsupport::ShownFrameTest,
+                      public testing::WithParamInterface<DpiCase>
+{
+protected:
+    void ChangeDpi(int from, int to)
+    {
+        wxDPIChangedEvent event(wxSize(from, from), wxSize(to, to));
+        event.SetEventObject(frame);
+        frame->ProcessWindowEvent(event);
+    }
+
+    void ExpectLaidOutAs(const DpiCase& c)
+    {
+        ASSERT_TRUE(YieldUntil([&] { return frame->GetClientSize().x == c.client.x; }))
+            << "the client area stayed " << frame->GetClientSize().x << " wide";
+        EXPECT_EQ(frame->GetSize(), testsupport::FrameSizeForClientArea(*frame, c.client));
+        EXPECT_EQ(button->GetPosition(), c.button);
+        EXPECT_TRUE(wxRect(frame->GetClientSize()).Contains(button->GetRect()))
+            << "button at " << testing::PrintToString(button->GetRect());
+        EXPECT_EQ(panel->GetRect(), c.panel);
+
+        // The text is drawn at the new scale from the next paint on.
+        WaitForPaintsToSettle();
+        const DrawnText before = Measure();
+        ASSERT_TRUE(before.found);
+        ASSERT_EQ(RepaintNow(), 1);
+        const DrawnText after = Measure();
+        ASSERT_TRUE(after.found);
+        const int step = std::abs(after.y - before.y);
+        EXPECT_GE(step, c.shortestStep) << "from y=" << before.y << " to y=" << after.y;
+        EXPECT_LE(step, c.longestStep) << "from y=" << before.y << " to y=" << after.y;
+        EXPECT_EQ(after.ink.x - reference.offset.x, c.textX);
+    }
+};
+
+TEST_P(DpiChangeTest, LaysTheWindowOutAgainForTheNewDpi)
+{
+    const DpiCase& c = GetParam();
+    ChangeDpi(96, c.dpi);
+    ExpectLaidOutAs(c);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, DpiChangeTest,
+    testing::Values(DpiCase{120, {500, 500}, {330, 380}, {0, 10, 490, 330}, 50, 2, 3},
+                    DpiCase{144, {600, 600}, {396, 456}, {0, 12, 588, 396}, 60, 3, 3},
+                    DpiCase{168, {700, 700}, {462, 532}, {0, 14, 686, 462}, 70, 3, 4},
+                    DpiCase{192, {800, 800}, {528, 608}, {0, 16, 784, 528}, 80, 4, 4}),
+    [](const testing::TestParamInfo<DpiCase>& info) {
+        return std::to_string(info.param.dpi) + "Dpi";
+    });
+
+// Back on a 96-DPI screen the window is as it was built.
+TEST_F(DpiChangeTest, BackAt96DpiAsBuilt)
+{
+    ChangeDpi(96, 192);
+    ASSERT_TRUE(YieldUntil([&] { return frame->GetClientSize().x == 800; }));
+    ChangeDpi(192, 96);
+    ExpectLaidOutAs(DpiCase{96, {400, 400}, {264, 304}, {0, 8, 392, 264}, 40, 2, 2});
+}
+
+} // namespace
