@@ -11,8 +11,9 @@
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
 # Hebrew and Arabic in the mirrored window, where every x counts from the
-# right edge.
-languages=(en pl fr de ja he ar)
+# right edge. SCALING_LANGUAGES, by hand: others, such as every one in
+# po/LINGUAS.
+read -ra languages <<<"${SCALING_LANGUAGES:-en pl fr de ja he ar}"
 
 # Below the panel, left of where the button may be, a column that is clear
 # on GTK; under Windows the status bar's top edge crosses it. Sets
@@ -189,3 +190,5 @@ for language in "${languages[@]}"; do
     app_wait_exit
 done
 echo "ok: at ${LAYOUT_PERCENT} % (display scale $DISPLAY_SCALE) every control is whole and clear of the others"
+wine_cannot_show "a move to a screen of another DPI: Wine has one DPI for all screens and sends no" \
+    "WM_DPICHANGED (the re-layout is tested in-process, DpiChangeTest)"

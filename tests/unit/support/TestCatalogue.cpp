@@ -5,12 +5,12 @@
 namespace testsupport
 {
 
-TestCatalogue::TestCatalogue()
+TestCatalogue::TestCatalogue(const char* domain)
 {
     wxFileTranslationsLoader::AddCatalogLookupPathPrefix(ZENDRIK_TEST_LOCALE_DIR);
     auto* translations = new wxTranslations();
     translations->SetLanguage(ZENDRIK_TEST_LANGUAGE);
-    loaded = translations->AddCatalog(ZENDRIK_TEST_CATALOGUE);
+    loaded = translations->AddCatalog(domain);
     wxTranslations::Set(translations);
 }
 

@@ -8,7 +8,8 @@ namespace testsupport
 class TestCatalogue
 {
 public:
-    TestCatalogue();
+    // The test's catalogue, or another of its language by its domain.
+    explicit TestCatalogue(const char* domain = ZENDRIK_TEST_CATALOGUE);
     ~TestCatalogue();
 
     TestCatalogue(const TestCatalogue&) = delete;
