@@ -201,6 +201,20 @@ for entry in "${cases[@]}"; do
     pointer_into_window
     press_keys F1
     wait_for_about
+    # Windows mirrors a message box of a right-to-left program: its OK
+    # button on the left, where it stands on the right as written. (GTK's
+    # box is symmetrical: its message centred, its button across it.)
+    if on_wine; then
+        window_geometry "$ABOUT_WINDOW"
+        text=
+        poll 20 ok_button_reads || fail "$case: no OK button in the About box:$text"
+        ok_at=$((WORD_X - WIN_X))
+        if ((mirrored)); then
+            ((ok_at < WIN_W / 2)) || fail "$case: About's OK stands at x=$ok_at of $WIN_W, expected in its left half"
+        else
+            ((ok_at > WIN_W / 2)) || fail "$case: About's OK stands at x=$ok_at of $WIN_W, expected in its right half"
+        fi
+    fi
     dismiss_about || fail "$case: Return did not dismiss the About box"
 
     press_alt_f4
