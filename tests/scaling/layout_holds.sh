@@ -28,6 +28,7 @@ status_bar_top() {
 # The help text shown in the status bar, below the button (window
 # coordinates): sets HELP_BOX ("X Y W H") once there is ink there.
 help_shown() {
+    grab_window "$shot"
     HELP_BOX=$(region_ink 3 "$help_top" $((WIN_W - 6)) $((WIN_H - help_top - 1)))
     [[ -n $HELP_BOX ]]
 }
@@ -107,6 +108,7 @@ for language in "${languages[@]}"; do
     ((WIN_W - client_x == CLIENT_W)) \
         || fail "$language: the client area is $((WIN_W - client_x)) wide, expected $CLIENT_W"
 
+    grab_window "$shot"
     # The menu titles, above the client area, whole: clear of every edge.
     read -r tx ty tw th < <(region_ink 0 0 "$WIN_W" $((client_y - 2)))
     [[ -n ${th:-} ]] || fail "$language: no menu titles on the screen"

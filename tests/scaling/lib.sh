@@ -40,10 +40,10 @@ layout_on_screen 40
 TEXT_X=$PX
 
 shot=$E2E_TMP/window.png
-# Ink bounds ("X Y W H", in the window) of a region of the window:
-# region_ink X Y W H, in the window's coordinates; nothing if it is clear.
+# Ink bounds ("X Y W H", in the window) of a region of the window as the
+# last snapshot shows it: region_ink X Y W H, in the window's coordinates;
+# nothing if it is clear. The snapshot: grab_window "$shot".
 region_ink() {
-    grab_window "$shot"
     local box
     box=$(ink_bounds "$shot" "$3x$4+$1+$2")
     [[ -n $box ]] || return 0
