@@ -287,7 +287,7 @@ wxArrayString CatalogueFolders(const wxString& executable)
     return folders;
 }
 
-void UseUserLanguage()
+wxString UseUserLanguage()
 {
     {
         // A locale that is not installed leaves the C library's as it was,
@@ -310,4 +310,5 @@ void UseUserLanguage()
         line += "\n";
         std::fputs(line.utf8_str(), stderr);
     }
+    return loaded.language;
 }

@@ -52,5 +52,6 @@ wxArrayString CatalogueFolders(const wxString& executable);
 wxArrayString UserLanguages();
 
 // The start-up step: the user's languages, the folders beside the running
-// executable, and a problem, if any, as one line on stderr.
-void UseUserLanguage();
+// executable, and a problem, if any, as one line on stderr. Returns the
+// language now shown, as LoadTranslations does.
+wxString UseUserLanguage();

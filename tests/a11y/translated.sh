@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
-# On a German and on a Japanese desktop (LANGUAGE over the installed C.UTF-8
-# locale) a screen reader finds the menus, their items with their keys, the
-# button and the drawing panel under their names in that language, and the
+# On a German, a Japanese, an Arabic and a Hebrew desktop (LANGUAGE over the
+# installed C.UTF-8 locale) a screen reader finds the menus, their items
+# with their keys, the button and the drawing panel under their names in that language, and the
 # About box, opened with F1, under its translated title with the build
 # description as written; Return dismisses it. The tree and the box are read
 # in two runs of the program: once the whole tree has been read, GTK's
 # accessible menu items leak the key bindings they built (in any language,
 # as in a11y.tree), which the sanitizer build reports as the exit status;
-# the run that reads the box checks it. (Alt+F4 in both languages:
-# e2e.in_german, e2e.in_japanese.)
+# the run that reads the box checks it. (Alt+F4 in every one of them:
+# e2e.in_german, e2e.in_japanese, e2e.right_to_left.)
 # shellcheck source=lib.sh
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
@@ -39,6 +39,13 @@ expected_title[de]="Willkommen bei..."
 expected_tree[ja]=$(tree_of "ファイル(F)" "ヘルプ" "終了" "バージョン情報" "開始" "動く単語「Testing」" \
     "「開始」を押すと単語「Testing」が上下に動きます" f)
 expected_title[ja]="ようこそ..."
+# Written right to left, in a mirrored window: the same tree, in the same order.
+expected_tree[ar]=$(tree_of "ملف" "تعليمات" "خروج" "حول" "ابدأ" "الكلمة المتحركة «Testing»" \
+    "يعرض الكلمة «Testing» تتحرك صعودًا ونزولًا بعد الضغط على ابدأ" Arabic_meem)
+expected_title[ar]="مرحبًا بك في..."
+expected_tree[he]=$(tree_of "קובץ" "עזרה" "יציאה" "אודות" "התחל" 'המילה הנעה "Testing"' \
+    'מציג את המילה "Testing" נעה למעלה ולמטה לאחר לחיצה על התחל' hebrew_kuf)
+expected_title[he]="ברוכים הבאים אל..."
 message="[label] 'wxWidgets $WX_VERSION-Linux-Unicode build'"
 
 close_and_check() {
@@ -49,8 +56,9 @@ close_and_check() {
 
 a11y_bus_start
 bridge_env=("${APP_ENV[@]}")
-for language in de ja; do
-    APP_ENV=("${bridge_env[@]}" "LANGUAGE=$language" LANG=C.UTF-8)
+for language in de ja ar he; do
+    use_language "$language"
+    APP_ENV=("${bridge_env[@]}" "${APP_ENV[@]}")
     ABOUT_TITLE=${expected_title[$language]}
     app_start
     app_wait_window

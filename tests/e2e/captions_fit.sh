@@ -4,7 +4,9 @@
 # the default height, grown to the right only and inside the window; the
 # menu titles end before the window's edge; so do both help texts in the
 # status bar, each shown by its item highlighted from the keyboard (F10 and
-# the arrow keys). Prints what it measured, a line a language.
+# the arrow keys). In the mirrored window (Arabic, Hebrew) all of it counts
+# from the right edge, the button grown to the left. Prints what it
+# measured, a line a language.
 # shellcheck source=lib.sh
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
@@ -20,13 +22,24 @@ region_ink() {
     ink_bounds "$shot" "$3x$4+$1+$2"
 }
 
-# The right edge of the status bar's text, in the window; nothing if empty.
+# How far from the window's start edge ink that spans X to X+W ends: its
+# right edge, or in a mirrored window its distance from the right edge to
+# its left one: far_end X W.
+far_end() {
+    if ((RIGHT_TO_LEFT)); then
+        echo $((WIN_W - $1))
+    else
+        echo $(($1 + $2))
+    fi
+}
+
+# The far end of the status bar's text, in the window; nothing if empty.
 status_right() {
     local box
     box=$(region_ink 0 $((WIN_H - STATUS_BAR_H)) "$WIN_W" "$STATUS_BAR_H")
     [[ -n $box ]] || return 1
     read -r x _ w _ <<<"$box"
-    STATUS_RIGHT=$((x + w))
+    STATUS_RIGHT=$(far_end "$x" "$w")
 }
 
 # Highlights an item from the keyboard and waits for its help text; sets
@@ -48,12 +61,16 @@ for language in "${languages[@]}"; do
     client_x=$((CLIENT_X - WIN_X))
     client_y=$((CLIENT_Y - WIN_Y))
 
-    # Around the button, from a little left of and above where it must start
-    # to the window's right edge.
+    # Around the button, from a little before and above where it must start
+    # to the window's far edge (mirrored, from the right to the left edge).
     margin=4
-    read -r x y button_w h < <(region_ink $((client_x + BUTTON_X - margin)) $((client_y + BUTTON_Y - margin)) \
+    region_x=$((client_x + BUTTON_X - margin))
+    ((RIGHT_TO_LEFT)) && region_x=0
+    read -r x y button_w h < <(region_ink "$region_x" $((client_y + BUTTON_Y - margin)) \
         $((WIN_W - client_x - BUTTON_X + margin)) $((BUTTON_H + 2 * margin)))
     [[ -n ${h:-} ]] || fail "$language: no button on the screen"
+    # Where it starts, counted from the region's start edge.
+    ((RIGHT_TO_LEFT)) && x=$((WIN_W - client_x - BUTTON_X + margin - x - button_w))
     ((x == margin && y == margin)) \
         || fail "$language: the button starts at ($((BUTTON_X + x - margin)), $((BUTTON_Y + y - margin))), expected (264, 304)"
     ((h == BUTTON_H)) || fail "$language: the button is $h high, expected $BUTTON_H"
@@ -64,7 +81,7 @@ for language in "${languages[@]}"; do
     # The menu bar above its bottom line.
     read -r x _ w _ < <(region_ink 0 0 "$WIN_W" $((client_y - 2)))
     [[ -n ${w:-} ]] || fail "$language: no menu titles on the screen"
-    titles_right=$((x + w))
+    titles_right=$(far_end "$x" "$w")
     ((titles_right < WINDOW_W - 4)) || fail "$language: the menu titles reach x=$titles_right of $WINDOW_W"
 
     help_shown_after F10 Down

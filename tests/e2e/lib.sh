@@ -126,7 +126,14 @@ APP_ENV=()
 # en for the text as written: on Linux the LANGUAGE list over the C.UTF-8
 # locale, which is all a fresh machine has installed; Wine gives Windows the
 # display language of the locale that LC_ALL names, installed or not.
+# Arabic and Hebrew are written right to left: there the window is
+# mirrored (RIGHT_TO_LEFT=1), and so are the places the steps below expect.
+RIGHT_TO_LEFT=0
 use_language() {
+    RIGHT_TO_LEFT=0
+    case $1 in
+        ar* | he*) RIGHT_TO_LEFT=1 ;;
+    esac
     if ! on_wine; then
         APP_ENV=(LANG=C.UTF-8)
         [[ $1 == en ]] || APP_ENV+=("LANGUAGE=$1")
@@ -136,11 +143,16 @@ use_language() {
     case $1 in
         en) locale=en_US ;;
         ja) locale=ja_JP ;;
+        ar) locale=ar_EG ;;
+        he) locale=he_IL ;;
         *_*) ;;
         *) locale=$1_${1^^} ;;
     esac
     APP_ENV=("LC_ALL=$locale.UTF-8")
 }
+# A desktop in the language given by E2E_LANGUAGE, for a script that runs in
+# any language (and as written without it).
+[[ -z ${E2E_LANGUAGE:-} ]] || use_language "$E2E_LANGUAGE"
 app_start() {
     local launch=()
     ((${#APP_ENV[@]} == 0)) || launch=(env "${APP_ENV[@]}")
@@ -288,12 +300,15 @@ white_runs() {
 
 # Finds the drawing panel on the screen, the one white rectangle of its size
 # in the window; sets PANEL_X PANEL_Y and the client area's origin CLIENT_X
-# CLIENT_Y (screen coordinates). Returns 1 while it is not there.
+# CLIENT_Y (screen coordinates), and its right edge CLIENT_RIGHT. Returns 1
+# while it is not there.
 panel_locate() {
-    local shot=$E2E_TMP/locate.png column_run row_run
+    local shot=$E2E_TMP/locate.png column=2 column_run row_run
     grab_window "$shot"
-    # Left of the text, a column of the panel is white from top to bottom.
-    column_run=$(white_runs "$shot" "1x${WIN_H}+2+0" | awk -v h="$PANEL_H" '$2 == h {print $1; exit}')
+    # Before the text, a column of the panel is white from top to bottom:
+    # near the left edge, or in a mirrored window near the right one.
+    ((RIGHT_TO_LEFT)) && column=$((WIN_W - 3))
+    column_run=$(white_runs "$shot" "1x${WIN_H}+$column+0" | awk -v h="$PANEL_H" '$2 == h {print $1; exit}')
     [[ -n $column_run ]] || return 1
     row_run=$(white_runs "$shot" "${WIN_W}x1+0+$((column_run + PANEL_H - 1))" \
         | awk -v w="$PANEL_W" '$2 == w {print $1; exit}')
@@ -302,6 +317,22 @@ panel_locate() {
     PANEL_Y=$((WIN_Y + column_run))
     CLIENT_X=$PANEL_X
     CLIENT_Y=$((PANEL_Y - PANEL_OFFSET_Y))
+    CLIENT_RIGHT=$((WIN_X + WIN_W))
+    # Mirrored, the panel stands at the client area's right edge instead.
+    if ((RIGHT_TO_LEFT)); then
+        CLIENT_RIGHT=$((PANEL_X + PANEL_W))
+        CLIENT_X=$((CLIENT_RIGHT - WIN_W))
+    fi
+}
+
+# Where a point of the client area, x pixels from its start, is on the
+# screen: from the left edge, or from the right one in a mirrored window.
+client_x() {
+    if ((RIGHT_TO_LEFT)); then
+        echo $((CLIENT_RIGHT - $1))
+    else
+        echo $((CLIENT_X + $1))
+    fi
 }
 
 # Bounding box of the non-white pixels inside the given region of an image,
@@ -406,7 +437,7 @@ click_at() {
 }
 
 click_start() {
-    click_at $((CLIENT_X + BUTTON_X + BUTTON_W / 2)) $((CLIENT_Y + BUTTON_Y + BUTTON_H / 2))
+    click_at "$(client_x $((BUTTON_X + BUTTON_W / 2)))" $((CLIENT_Y + BUTTON_Y + BUTTON_H / 2))
 }
 
 # The toolkit's text is read back with OCR. It is small, so it is enlarged

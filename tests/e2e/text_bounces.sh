@@ -6,6 +6,8 @@
 # Every sample of the screen is judged against that path for the number of
 # paints that really happened before it, as the tracer counts them: so a
 # sampler that a loaded machine starves sees fewer frames, never wrong ones.
+# With E2E_LANGUAGE set, in that language: in Arabic and Hebrew the window
+# and the drawing are mirrored, and the path is the same.
 # shellcheck source=lib.sh
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 # shellcheck source=bounce.bash
@@ -25,7 +27,14 @@ text_stands_still() {
 poll 20 text_stands_still || fail "the text kept moving before Start:"$'\n'"$still"
 read -r _ _ still_top <<<"$still"
 ((still_top >= 0)) || fail "the panel shows no text"
-read -r ink_x _ _ _ < <(panel_ink_bounds)
+read -r ink_x ink_top ink_w ink_h < <(panel_ink_bounds)
+# The word's one descender, the g's, ends it on the right: its letters read
+# left to right, in a mirrored window too (a mirrored drawing of the glyphs
+# would put it first).
+descender_at=$(convert "$E2E_TMP/panel.png" -crop "${ink_w}x1+$ink_x+$((ink_top + ink_h - 1))" +repage \
+    -colorspace gray -depth 8 txt:- | awk -F'[,: ()]+' 'NR > 1 && $4 < 128 { sum += $1; n++ } END { if (n) print int(sum / n) }')
+((${descender_at:--1} > ink_w / 2)) \
+    || fail "the lowest ink of the text is at ${descender_at:-no} x of its ${ink_w} px: its letters do not read left to right"
 still_y=$((still_top - ink_offset))
 # Every paint the window system asks for moves the text a step. A bare X
 # server paints the new window twice: paint 2, y = 4. A Wayland compositor
@@ -41,7 +50,16 @@ elif on_wayland; then
 else
     ((still_y == 4)) || fail "before Start the text stood at y=$still_y (ink row $still_top), expected y=4"
 fi
-((ink_x >= 40 && ink_x <= 41)) || fail "the text's ink begins at x=$ink_x, expected x=40"
+# Mirrored, the whole text is: 40 px from the panel's right edge, its
+# letters still read left to right (the bounce is up and down, the same).
+# Its ink ends up to 2 px short of that, where the g's advance goes past
+# its ink (1 px in GTK's font, 2 in Wine's).
+if ((RIGHT_TO_LEFT)); then
+    ink_x=$((PANEL_W - ink_x - ink_w))
+    ((ink_x >= 40 && ink_x <= 42)) || fail "the text's ink ends $ink_x px from the panel's right edge, expected 40 to 42"
+else
+    ((ink_x >= 40 && ink_x <= 41)) || fail "the text's ink begins at x=$ink_x, expected x=40"
+fi
 first_paint=$((still_y / 2))
 
 # Begun before the click, so that the count starts from the still text.

@@ -10,8 +10,10 @@
 # shellcheck source=lib.sh
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
-# SCALING_LANGUAGES, by hand: others, such as every one in po/LINGUAS.
-read -ra languages <<<"${SCALING_LANGUAGES:-en pl fr de ja}"
+# Hebrew and Arabic in the mirrored window, where every x counts from the
+# right edge. SCALING_LANGUAGES, by hand: others, such as every one in
+# po/LINGUAS.
+read -ra languages <<<"${SCALING_LANGUAGES:-en pl fr de ja he ar}"
 
 # Below the panel, left of where the button may be, a column that is clear
 # on GTK; under Windows the status bar's top edge crosses it. Sets
@@ -99,7 +101,7 @@ for language in "${languages[@]}"; do
     use_language "$language"
     app_start
     app_wait_window
-    [[ $language != en ]] || judge_bounce
+    [[ $language != en && $language != he ]] || judge_bounce
     window_geometry
     client_x=$((CLIENT_X - WIN_X))
     client_y=$((CLIENT_Y - WIN_Y))
@@ -116,7 +118,16 @@ for language in "${languages[@]}"; do
     # The panel: white all over but for the text, which starts at its x.
     read -r ix iy iw ih < <(panel_ink_bounds)
     [[ -n ${ih:-} ]] || fail "$language: the panel shows no text"
-    ((ix >= TEXT_X - DISPLAY_SCALE && ix <= TEXT_X + 2 * DISPLAY_SCALE && ix + iw < PANEL_W && iy + ih < PANEL_H)) \
+    # Mirrored: from the right edge, and further in by as much as the g's
+    # advance goes past its ink, which grows with the font (2 px under Wine
+    # at the standard size): up to 3 units.
+    ink_slack=$((2 * DISPLAY_SCALE))
+    if ((RIGHT_TO_LEFT)); then
+        ix=$((PANEL_W - ix - iw))
+        layout_on_screen 3
+        ink_slack=$PX
+    fi
+    ((ix >= TEXT_X - DISPLAY_SCALE && ix <= TEXT_X + ink_slack && ix + iw < PANEL_W && iy + ih < PANEL_H)) \
         || fail "$language: ink in the panel at $ix,$iy ${iw}x$ih, expected the text alone at x=$TEXT_X"
 
     # The button, the one thing between the panel and the status bar.
@@ -124,9 +135,13 @@ for language in "${languages[@]}"; do
     status_bar_top "$panel_bottom"
     read -r bx by bw bh < <(region_ink 0 "$panel_bottom" "$WIN_W" $((STATUS_TOP - panel_bottom)))
     [[ -n ${bh:-} ]] || fail "$language: no button on the screen"
-    ((bx - client_x == BUTTON_X && by - client_y == BUTTON_Y)) \
-        || fail "$language: the button starts at ($((bx - client_x)), $((by - client_y))), expected ($BUTTON_X, $BUTTON_Y)"
-    ((bx + bw < WIN_W && by + bh < STATUS_TOP)) \
+    button_x=$((bx - client_x)) button_end=$((bx + bw))
+    if ((RIGHT_TO_LEFT)); then
+        button_x=$((CLIENT_RIGHT - WIN_X - bx - bw)) button_end=$((WIN_W - bx))
+    fi
+    ((button_x == BUTTON_X && by - client_y == BUTTON_Y)) \
+        || fail "$language: the button starts at ($button_x, $((by - client_y))), expected ($BUTTON_X, $BUTTON_Y)"
+    ((button_end < WIN_W && by + bh < STATUS_TOP)) \
         || fail "$language: the button ends at ($((bx + bw)), $((by + bh))), past the window's edge at x=$WIN_W or the status bar at y=$STATUS_TOP"
 
     if [[ $language == en ]]; then
@@ -142,7 +157,9 @@ for language in "${languages[@]}"; do
     press_keys F10 Down
     poll 20 help_shown || fail "$language: no help text below the button after F10 Down"
     read -r hx hy hw hh <<<"$HELP_BOX"
-    ((hx + hw < WIN_W - 4 && hy + hh < WIN_H - 1)) \
+    help_end=$((hx + hw))
+    ((RIGHT_TO_LEFT)) && help_end=$((WIN_W - hx))
+    ((help_end < WIN_W - 4 && hy + hh < WIN_H - 1)) \
         || fail "$language: the help text at $hx,$hy ${hw}x$hh reaches the window's edge"
     if [[ $language == en ]]; then
         STATUS_BAR_H=$((WIN_H - help_top))

@@ -537,8 +537,8 @@ TEST_P(ShippedLanguageTest, HelpTextsFitTheStatusBar)
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ShippedLanguageTest,
-                         testing::Values("de", "es", "fr", "it", "ja", "pl", "pt_BR", "ru",
-                                         "zh_CN"));
+                         testing::Values("ar", "de", "es", "fr", "he", "it", "ja", "pl", "pt_BR",
+                                         "ru", "zh_CN"));
 
 TEST_F(LoadTranslationsTest, GermanAsTheUserReadsIt)
 {

@@ -8,7 +8,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
 top=zendrik-$ZENDRIK_VERSION
 expected=$(printf '%s\n' "$top/LICENSE.txt" \
-    "$top"/locale/{de,es,fr,it,ja,pl,pt_BR,ru,zh_CN}/LC_MESSAGES/zendrik.mo "$top/zendrik.exe")
+    "$top"/locale/{ar,de,es,fr,he,it,ja,pl,pt_BR,ru,zh_CN}/LC_MESSAGES/zendrik.mo "$top/zendrik.exe")
 members=$(unzip -Z1 "$ZENDRIK_ZIP" | LC_ALL=C sort)
 [[ $members == "$expected" ]] || fail "the .zip holds:"$'\n'"$members"
 
