@@ -68,6 +68,9 @@ wxSize FrameSizeForClientArea(const wxFrame& frame, const wxSize& client)
     return {rect.right - rect.left, rect.bottom - rect.top};
 }
 
+// Before 3.1.3 there is no DPI change to follow and the frame goes unused,
+// which is no reason to make it const.
+// cppcheck-suppress constParameterReference
 void FollowDisplaySettings(wxFrame& frame,
                            std::function<void(const layout::TextAndDisplay&)> relayOut)
 {

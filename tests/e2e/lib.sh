@@ -677,7 +677,7 @@ ok_button_reads() {
     local shot=$E2E_TMP/ok.png x=$((WIN_X + 4)) y=$((WIN_Y + WIN_H / 2)) left right top bottom label
     grab_screen "$x" "$y" "$((WIN_W - 8))" "$((WIN_H - WIN_H / 2 - 4))" "$shot"
     read -r left right top bottom < <(convert "$shot" -colorspace gray -depth 8 txt:- | awk -F'[,: ()]+' '
-        NR > 1 && $4 < 64 {
+        NR > 1 && $3 < 64 {
             if (left == "" || $1 < left) left = $1; if ($1 > right) right = $1
             if (top == "" || $2 < top) top = $2; if ($2 > bottom) bottom = $2 }
         END { print left, right, top, bottom }')

@@ -30,9 +30,10 @@ read -r _ _ still_top <<<"$still"
 read -r ink_x ink_top ink_w ink_h < <(panel_ink_bounds)
 # The word's one descender, the g's, ends it on the right: its letters read
 # left to right, in a mirrored window too (a mirrored drawing of the glyphs
-# would put it first).
+# would put it first). A grey pixel's first value is read: ImageMagick 6
+# writes it three times, 7 once.
 descender_at=$(convert "$E2E_TMP/panel.png" -crop "${ink_w}x1+$ink_x+$((ink_top + ink_h - 1))" +repage \
-    -colorspace gray -depth 8 txt:- | awk -F'[,: ()]+' 'NR > 1 && $4 < 128 { sum += $1; n++ } END { if (n) print int(sum / n) }')
+    -colorspace gray -depth 8 txt:- | awk -F'[,: ()]+' 'NR > 1 && $3 < 128 { sum += $1; n++ } END { if (n) print int(sum / n) }')
 ((${descender_at:--1} > ink_w / 2)) \
     || fail "the lowest ink of the text is at ${descender_at:-no} x of its ${ink_w} px: its letters do not read left to right"
 still_y=$((still_top - ink_offset))

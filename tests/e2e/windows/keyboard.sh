@@ -21,7 +21,7 @@ start_focused() {
     local shot=$E2E_TMP/focus.png marks
     grab_screen $((CLIENT_X + BUTTON_X + 4)) $((CLIENT_Y + BUTTON_Y + 3)) $((BUTTON_W - 8)) 1 "$shot"
     marks=$(convert "$shot" -colorspace gray -depth 8 txt:- \
-        | awk -F'[,: ()]+' 'NR > 1 && $4 < 128 { n++ } END { print n + 0 }')
+        | awk -F'[,: ()]+' 'NR > 1 && $3 < 128 { n++ } END { print n + 0 }')
     ((marks > (BUTTON_W - 8) / 3))
 }
 start_unfocused() {
