@@ -34,7 +34,7 @@ double StandardPoints()
 
 } // namespace
 
-layout::TextAndDisplay TextAndDisplayOf(const wxWindow&)
+layout::TextAndDisplay TextAndDisplayOf([[maybe_unused]] const wxWindow& window)
 {
     // The resolution GTK draws text at: the desktop's font DPI (Xft.dpi,
     // GNOME's and KDE's text scaling) times GDK_DPI_SCALE.
@@ -81,7 +81,7 @@ namespace
 // once the toolkit has seen the change.
 struct TextSizeWatch
 {
-    wxFrame* frame;
+    wxFrame* frame = nullptr;
     std::function<void(const layout::TextAndDisplay&)> relayOut;
     gulong resolutionHandler = 0;
     gulong fontHandler = 0;

@@ -96,11 +96,11 @@ protected:
 struct DesktopCase
 {
     // cppcheck-suppress unusedStructMember ; read through GetParam(), which it misses
-    const char* name;
+    const char* name = nullptr;
     // cppcheck-suppress unusedStructMember ; read through GetParam(), which it misses
     std::map<std::string, std::string> variables;
     // cppcheck-suppress unusedStructMember ; read through GetParam(), which it misses
-    bool mirrored;
+    bool mirrored = false;
 };
 
 const std::vector<DesktopCase> desktops = {

@@ -22,14 +22,14 @@ using testsupport::YieldUntil;
 // here as the toolkit would pass it on.
 struct DpiCase
 {
-    int dpi;
+    int dpi = 0;
     wxSize client; // asked for before the bars took their share
     wxPoint button;
     wxRect panel;
-    int textX;
+    int textX = 0;
     // How far one paint moves the text: 2 layout units, in whole pixels.
-    int shortestStep;
-    int longestStep;
+    int shortestStep = 0;
+    int longestStep = 0;
 };
 
 void PrintTo(const DpiCase& c, std::ostream* os)
