@@ -181,10 +181,14 @@ for language in "${languages[@]}"; do
     pointer_into_window
     press_keys F1
     wait_for_about
-    window_geometry "$ABOUT_WINDOW"
-    about_text=$(screen_text "$WIN_X" "$WIN_Y" "$WIN_W" "$WIN_H")
-    [[ $about_text == *"wxWidgets $WX_VERSION"*"Unicode build"* ]] \
-        || fail "the About box reads '$about_text'"
+    # Found before it is drawn on a slow machine (under emulation): read
+    # until it says what it must.
+    about_reads() {
+        window_geometry "$ABOUT_WINDOW"
+        about_text=$(screen_text "$WIN_X" "$WIN_Y" "$WIN_W" "$WIN_H")
+        [[ $about_text == *"wxWidgets $WX_VERSION"*"Unicode build"* ]]
+    }
+    poll 20 about_reads || fail "the About box reads '$about_text'"
     dismiss_about || fail "Return did not dismiss the About box"
     echo "ok: About read '$about_text'"
 
