@@ -167,9 +167,12 @@ sway_windows() {
         '[.. | objects | select(.pid? == $pid and .visible == true)] | sort_by(.id) | .[].id'
 }
 
-# The output's scale: the compositor lays windows out in units of it.
+# The output's scale: the compositor lays windows out in units of it. Asked
+# once and kept in OUTPUT_SCALE, since screenshots and geometry need it in
+# every poll; whatever changes the scale empties it.
+OUTPUT_SCALE=
 sway_scale() {
-    swaymsg -t get_outputs | jq -r '.[0].scale | floor'
+    [[ -n $OUTPUT_SCALE ]] || OUTPUT_SCALE=$(swaymsg -t get_outputs | jq -r '.[0].scale | floor')
 }
 
 app_visible_windows() {
@@ -244,7 +247,8 @@ window_geometry() {
     local info
     if on_wayland; then
         local scale
-        scale=$(sway_scale)
+        sway_scale
+        scale=$OUTPUT_SCALE
         read -r WIN_X WIN_Y WIN_W WIN_H < <(swaymsg -t get_tree \
             | jq -r --argjson id "${1:-$APP_WINDOW}" --argjson s "$scale" \
                 '.. | objects | select(.id? == $id) | .rect | "\(.x * $s) \(.y * $s) \(.width * $s) \(.height * $s)"')
@@ -262,7 +266,8 @@ grab_screen() {
     if on_wayland; then
         # grim takes the region in the output's units and gives its pixels.
         local scale
-        scale=$(sway_scale)
+        sway_scale
+        scale=$OUTPUT_SCALE
         grim -l 0 -g "$(($1 / scale)),$(($2 / scale)) $(($3 / scale))x$(($4 / scale))" "$5"
         return
     fi
@@ -516,7 +521,8 @@ menu_found() {
 # first row is read, inside its frame. Expects WIN_X of the main window.
 wayland_menu_area() {
     local scale left
-    scale=$(sway_scale)
+    sway_scale
+    scale=$OUTPUT_SCALE
     left=$(($1 - 18 * scale))
     ((left > WIN_X)) || left=$((WIN_X + scale))
     MENU_ITEM=$2
@@ -543,7 +549,8 @@ open_menu() {
     if on_wayland; then
         # The compositor draws the pointer into the pixels that are read:
         # up to the top of the title, out of the popup's way.
-        pointer_to "$WORD_X" $((WIN_Y + $(sway_scale)))
+        sway_scale
+        pointer_to "$WORD_X" $((WIN_Y + OUTPUT_SCALE))
         wayland_menu_area "$WORD_X" "$2"
         # shellcheck disable=SC2086  # MENU_AREA is four numbers
         wait_for_word "$2" $MENU_AREA

@@ -23,6 +23,7 @@ layout_scale() {
 display_scale() {
     if on_wayland; then
         swaymsg output '*' scale "$1" >/dev/null
+        OUTPUT_SCALE=
         return
     fi
     export GDK_SCALE=$1

@@ -22,6 +22,8 @@
 #include <X11/extensions/Xdamage.h>
 
 #include <chrono>
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -34,28 +36,81 @@ namespace
 // Antialiased glyph edges are grey; the background is pure white.
 constexpr unsigned long inkBelow = 0xe6;
 
-bool IsInk(unsigned long pixel, const XImage& image)
+// Whether a pixel is ink, by each channel's mask and the value below which
+// that channel is ink, shifted into place once per picture: a picture is
+// read every few milliseconds, pixel by pixel.
+class InkTest
 {
-    auto channel = [pixel](unsigned long mask) {
-        unsigned long value = pixel & mask;
-        while (mask != 0 && (mask & 1) == 0)
+public:
+    explicit InkTest(const XImage& image)
+        : channels{Channel(image.red_mask), Channel(image.green_mask), Channel(image.blue_mask)}
+    {
+    }
+
+    bool operator()(unsigned long pixel) const
+    {
+        for (const auto& [mask, limit] : channels)
         {
-            mask >>= 1;
-            value >>= 1;
+            if ((pixel & mask) < limit)
+            {
+                return true;
+            }
         }
-        return value;
+        return false;
+    }
+
+private:
+    struct Masked
+    {
+        unsigned long mask;
+        unsigned long limit;
     };
-    return channel(image.red_mask) < inkBelow || channel(image.green_mask) < inkBelow
-           || channel(image.blue_mask) < inkBelow;
+
+    static Masked Channel(unsigned long mask)
+    {
+        int shift = 0;
+        while (mask != 0 && ((mask >> shift) & 1) == 0)
+        {
+            ++shift;
+        }
+        return {mask, inkBelow << shift};
+    }
+
+    Masked channels[3];
+};
+
+// Whether the server's pixels can be read straight from the picture's
+// bytes: 32 bits each, in this machine's byte order (as Xvfb sends them).
+bool ReadableAsWords(const XImage& image)
+{
+    const std::uint32_t one = 1;
+    unsigned char first = 0;
+    std::memcpy(&first, &one, 1);
+    const int hostOrder = first == 1 ? LSBFirst : MSBFirst;
+    return image.format == ZPixmap && image.bits_per_pixel == 32 && image.byte_order == hostOrder;
 }
 
 int InkTop(XImage& image, int width, int height)
 {
+    const InkTest isInk(image);
+    const bool words = ReadableAsWords(image);
     for (int y = 0; y < height; ++y)
     {
+        const char* row = image.data + static_cast<std::ptrdiff_t>(y) * image.bytes_per_line;
         for (int x = 0; x < width; ++x)
         {
-            if (IsInk(XGetPixel(&image, x, y), image))
+            unsigned long pixel = 0;
+            if (words)
+            {
+                std::uint32_t word = 0;
+                std::memcpy(&word, row + static_cast<std::ptrdiff_t>(x) * 4, sizeof word);
+                pixel = word;
+            }
+            else
+            {
+                pixel = XGetPixel(&image, x, y);
+            }
+            if (isInk(pixel))
             {
                 return y;
             }
