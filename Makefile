@@ -16,6 +16,7 @@ BUILD_DIR ?= build
 SANITIZE_BUILD_DIR ?= build-asan
 BUILD_TYPE ?= Release
 JOBS ?= $(shell nproc)
+TEST_JOBS ?= $(JOBS)
 CMAKE_ARGS ?=
 
 .PHONY: run test test-plain test-sanitize soak memcheck chaos package bench build configure configure-app deps-build deps-package deps-test deps-bench clean
@@ -28,13 +29,13 @@ test: test-plain test-sanitize
 
 test-plain: deps-test configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
-	ctest --test-dir $(BUILD_DIR) -j $(JOBS) --output-on-failure
+	ctest --test-dir $(BUILD_DIR) -j $(TEST_JOBS) --output-on-failure
 
 # Optimised but with debug information, so that findings show source lines.
 test-sanitize: deps-test
 	cmake -S . -B $(SANITIZE_BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZENDRIK_SANITIZE=ON $(CMAKE_ARGS)
 	cmake --build $(SANITIZE_BUILD_DIR) -j $(JOBS)
-	ctest --test-dir $(SANITIZE_BUILD_DIR) -j $(JOBS) --output-on-failure
+	ctest --test-dir $(SANITIZE_BUILD_DIR) -j $(TEST_JOBS) --output-on-failure
 
 # The program and tests/smoke/, in BUILD_DIR as it is (a new one leaves the
 # suite out). ctest is run from inside the folder, since CMake 3.18's ignores
@@ -45,7 +46,7 @@ test-smoke: deps-smoke
 	    cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DZENDRIK_BUILD_TESTS=OFF $(CMAKE_ARGS)
 	cmake -S . -B $(BUILD_DIR) -DZENDRIK_SMOKE_TESTS=ON
 	cmake --build $(BUILD_DIR) -j $(JOBS)
-	cd $(BUILD_DIR) && ctest -L '^smoke$$' --no-tests=error -j $(JOBS) --output-on-failure
+	cd $(BUILD_DIR) && ctest -L '^smoke$$' --no-tests=error -j $(TEST_JOBS) --output-on-failure
 
 # By hand: a longer soak (SOAK_SECONDS, default 180) and the memory checker
 # on its own, both on the plain build and an X server of their own.
@@ -104,7 +105,7 @@ arm64: deps-cross
 test-arm64: deps-cross
 	$(CROSS_CMAKE) -DZENDRIK_BUILD_TESTS=ON
 	cmake --build $(CROSS_BUILD_DIR) -j $(JOBS)
-	ctest --test-dir $(CROSS_BUILD_DIR) -j $(JOBS) --output-on-failure
+	ctest --test-dir $(CROSS_BUILD_DIR) -j $(TEST_JOBS) --output-on-failure
 
 deps-cross:
 	scripts/install-deps $(CROSS_ARCH)
@@ -127,7 +128,7 @@ windows: deps-windows
 test-windows: deps-windows
 	$(WINDOWS_CMAKE) -DZENDRIK_BUILD_TESTS=ON
 	cmake --build $(WINDOWS_BUILD_DIR) -j $(JOBS)
-	ctest --test-dir $(WINDOWS_BUILD_DIR) -j $(JOBS) --output-on-failure
+	ctest --test-dir $(WINDOWS_BUILD_DIR) -j $(TEST_JOBS) --output-on-failure
 
 deps-windows:
 	scripts/install-deps windows
