@@ -49,9 +49,9 @@ public:
 
     bool operator()(unsigned long pixel) const
     {
-        for (const auto& [mask, limit] : channels)
+        for (const Masked& channel : channels)
         {
-            if ((pixel & mask) < limit)
+            if ((pixel & channel.mask) < channel.limit)
             {
                 return true;
             }
