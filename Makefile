@@ -16,7 +16,9 @@ BUILD_DIR ?= build
 SANITIZE_BUILD_DIR ?= build-asan
 BUILD_TYPE ?= Release
 JOBS ?= $(shell nproc)
-TEST_JOBS ?= $(JOBS)
+# Tests at once: twice the builder's jobs, since most tests spend much of
+# their time waiting, on a display server, a timer or a window to come.
+TEST_JOBS ?= $(shell echo $$(( 2 * $(JOBS) )))
 CMAKE_ARGS ?=
 
 .PHONY: run test test-plain test-sanitize soak memcheck chaos package bench build configure configure-app deps-build deps-package deps-test deps-bench clean
