@@ -36,47 +36,42 @@ namespace
 // Antialiased glyph edges are grey; the background is pure white.
 constexpr unsigned long inkBelow = 0xe6;
 
-// Whether a pixel is ink, by each channel's mask and the value below which
-// that channel is ink, shifted into place once per picture: a picture is
-// read every few milliseconds, pixel by pixel.
+// Whether a pixel is ink: a channel below inkBelow, compared where the
+// channel's mask puts it, with the limits shifted there once per picture,
+// since a picture is read every few milliseconds, pixel by pixel.
 class InkTest
 {
 public:
     explicit InkTest(const XImage& image)
-        : channels{Channel(image.red_mask), Channel(image.green_mask), Channel(image.blue_mask)}
+        : redMask(image.red_mask), greenMask(image.green_mask), blueMask(image.blue_mask),
+          redLimit(LimitFor(redMask)), greenLimit(LimitFor(greenMask)),
+          blueLimit(LimitFor(blueMask))
     {
     }
 
     bool operator()(unsigned long pixel) const
     {
-        for (const Masked& channel : channels)
-        {
-            if ((pixel & channel.mask) < channel.limit)
-            {
-                return true;
-            }
-        }
-        return false;
+        return (pixel & redMask) < redLimit || (pixel & greenMask) < greenLimit
+               || (pixel & blueMask) < blueLimit;
     }
 
 private:
-    struct Masked
-    {
-        unsigned long mask;
-        unsigned long limit;
-    };
-
-    static Masked Channel(unsigned long mask)
+    static unsigned long LimitFor(unsigned long mask)
     {
         int shift = 0;
         while (mask != 0 && ((mask >> shift) & 1) == 0)
         {
             ++shift;
         }
-        return {mask, inkBelow << shift};
+        return inkBelow << shift;
     }
 
-    Masked channels[3];
+    unsigned long redMask;
+    unsigned long greenMask;
+    unsigned long blueMask;
+    unsigned long redLimit;
+    unsigned long greenLimit;
+    unsigned long blueLimit;
 };
 
 // Whether the server's pixels can be read straight from the picture's
