@@ -19,6 +19,10 @@ JOBS ?= $(shell nproc)
 # Tests at once: twice the builder's jobs, since most tests spend much of
 # their time waiting, on a display server, a timer or a window to come.
 TEST_JOBS ?= $(shell echo $$(( 2 * $(JOBS) )))
+# Under Wine one test a core: on a machine that busy, Wine's loader now and
+# then fails its own exit (ld.so's _dl_fini assertion) after the program
+# under test has ended.
+WINDOWS_TEST_JOBS ?= $(JOBS)
 CMAKE_ARGS ?=
 
 .PHONY: run test test-plain test-sanitize soak memcheck chaos package bench build configure configure-app deps-build deps-package deps-test deps-bench clean
@@ -130,7 +134,7 @@ windows: deps-windows
 test-windows: deps-windows
 	$(WINDOWS_CMAKE) -DZENDRIK_BUILD_TESTS=ON
 	cmake --build $(WINDOWS_BUILD_DIR) -j $(JOBS)
-	ctest --test-dir $(WINDOWS_BUILD_DIR) -j $(TEST_JOBS) --output-on-failure
+	ctest --test-dir $(WINDOWS_BUILD_DIR) -j $(WINDOWS_TEST_JOBS) --output-on-failure
 
 deps-windows:
 	scripts/install-deps windows
