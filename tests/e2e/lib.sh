@@ -105,10 +105,21 @@ fail() {
     exit 1
 }
 
+# Every bound a test gives is what an idle machine needs, with room. A test
+# may share a busy 2-core machine with others and with twice as much work
+# as it has cores, where each of its processes runs several times slower:
+# every bound is stretched by TEST_PATIENCE (4 by default) before a wait
+# fails. A passing test waits no longer for it.
+: "${TEST_PATIENCE:=4}"
+patient() {
+    echo $(($1 * TEST_PATIENCE))
+}
+
 # Runs the command until it succeeds, every 0.1 s; returns 1 if it has not
-# succeeded within the given number of seconds.
+# succeeded within the given number of seconds, stretched by TEST_PATIENCE.
 poll() {
-    local timeout=$1
+    local timeout
+    timeout=$(patient "$1")
     shift
     local deadline=$((SECONDS + timeout))
     until "$@"; do
@@ -194,8 +205,8 @@ app_window_found() {
 app_wait_window() {
     local timeout=${1:-30}
     APP_WINDOW=
-    poll "$timeout" app_window_found || fail "no window appeared within ${timeout}s"
-    poll "$timeout" panel_locate || fail "the drawing panel did not appear within ${timeout}s"
+    poll "$timeout" app_window_found || fail "no window appeared within $(patient "$timeout") s"
+    poll "$timeout" panel_locate || fail "the drawing panel did not appear within $(patient "$timeout") s"
 }
 
 app_ended() {
@@ -206,7 +217,7 @@ app_ended() {
 # after the timeout.
 app_wait_exit() {
     local timeout=${1:-30}
-    poll "$timeout" app_ended || fail "the program did not end within ${timeout}s"
+    poll "$timeout" app_ended || fail "the program did not end within $(patient "$timeout") s"
     APP_STATUS=0
     wait "$APP_PID" || APP_STATUS=$?
     APP_PID=

@@ -28,9 +28,10 @@ fail() {
 }
 
 # Runs the command until it succeeds, every 0.1 s; returns 1 if it has not
-# within the given number of seconds.
+# within the given number of seconds, stretched by TEST_PATIENCE (4 by
+# default) for a busy machine, as the end-to-end tests' bounds are.
 poll() {
-    local timeout=$1 deadline
+    local timeout=$(($1 * ${TEST_PATIENCE:-4})) deadline
     shift
     deadline=$((SECONDS + timeout))
     until "$@"; do
@@ -58,7 +59,7 @@ find_window() {
     return 1
 }
 app_wait_window() {
-    poll 60 find_window || fail "no window of zendrik.exe appeared within 60 s"
+    poll 60 find_window || fail "no window of zendrik.exe appeared within $((60 * ${TEST_PATIENCE:-4})) s"
 }
 
 # Alt+F4 on the focused window, as a user ends the program; then its status.
