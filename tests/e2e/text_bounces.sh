@@ -3,8 +3,7 @@
 # moves it by 2 px, down to y = 202 of the panel, back up to y = -2 and down
 # again. Counted from program start, paint n draws at y = 2n up to 202 at
 # paint 101, then back up to -2 at paint 203, and so on every 204 paints.
-# Every sample of the screen is judged against that path for the number of
-# paints that really happened before it, as the tracer counts them: so a
+# Every sample of the screen is judged against that path (bounce.bash): a
 # sampler that a loaded machine starves sees fewer frames, never wrong ones.
 # With E2E_LANGUAGE set, in that language: in Arabic and Hebrew the window
 # and the drawing are mirrored, and the path is the same.
@@ -18,14 +17,8 @@ ink_offset=$TEXT_INK_OFFSET
 app_start
 app_wait_window
 
-# The window system may still paint the new window once more, which moves
-# the text by a step; after that it must stand still.
-text_stands_still() {
-    still=$(panel_ink_trace 1.5)
-    (($(wc -l <<<"$still") == 1))
-}
-poll 20 text_stands_still || fail "the text kept moving before Start:"$'\n'"$still"
-read -r _ _ still_top <<<"$still"
+wait_until_still
+still_top=$STILL_TOP
 ((still_top >= 0)) || fail "the panel shows no text"
 read -r ink_x ink_top ink_w ink_h < <(panel_ink_bounds)
 # The word's one descender, the g's, ends it on the right: its letters read
@@ -63,18 +56,11 @@ else
 fi
 first_paint=$((still_y / 2))
 
-# Begun before the click, so that the count starts from the still text.
-exec {trace}< <(panel_ink_trace --paints 120)
-read -r _ _ top paints <&"$trace" || fail "no trace of the text"
-((top == still_top && paints == 0)) || fail "the text moved before Start (row $top, $paints paints)"
-click_start
-follow_bounce <&"$trace"
-exec {trace}<&-
+bounce_after_start
 
 echo "ok: still at y=$still_y (ink row $still_top, x=$ink_x) before Start;" \
     "on the path of the table up to paint $((first_paint + PAINTS)), both turns seen;" \
     "$SINGLE single-paint moves of 2 px;" \
-    "$CARRIED copies to the X server that carried more than one paint, $RECOPIED that carried none;" \
     "about $((PAINTS * 1000 / (SPAN_MS > 0 ? SPAN_MS : 1))) paints/s over $SPAN_MS ms"
 
 wine_cannot_show "the system timer's 15.625 ms tick, to which Windows rounds a 20 ms timer (about" \

@@ -56,12 +56,8 @@ button_reads() {
 judge_bounce() {
     # The compositor draws the pointer into what is read: off the window.
     pointer_to 0 0
-    text_stands_still() {
-        still=$(panel_ink_trace 1.5)
-        (($(wc -l <<<"$still") == 1))
-    }
-    poll 20 text_stands_still || fail "the text kept moving before Start:"$'\n'"$still"
-    read -r _ _ still_top <<<"$still"
+    wait_until_still
+    still_top=$STILL_TOP
     candidates=(4)
     on_wayland && candidates=(4 6 8)
     on_wine && candidates=(2)
@@ -82,12 +78,7 @@ judge_bounce() {
     ((best <= DISPLAY_SCALE * 2)) \
         || fail "the still text's ink begins at row $still_top, no paint before Start explains it"
     first_paint=$((still_y / 2))
-    exec {trace}< <(panel_ink_trace --paints 120)
-    read -r _ _ top paints <&"$trace" || fail "no trace of the text"
-    ((top == still_top && paints == 0)) || fail "the text moved before Start (row $top, $paints paints)"
-    click_start
-    follow_bounce <&"$trace"
-    exec {trace}<&-
+    bounce_after_start
     layout_on_screen -2
     high=$PX
     layout_on_screen 202
