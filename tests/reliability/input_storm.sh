@@ -18,6 +18,8 @@
 # with what tests/e2e/lib.sh needs, as ctest does (or `make chaos`).
 # shellcheck source=lib.sh
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+# shellcheck source=../e2e/bounce.bash
+source "$(dirname "${BASH_SOURCE[0]}")/../e2e/bounce.bash"
 
 : "${X_PING:?path of x-ping}"
 duration=${CHAOS_SECONDS:-60}
@@ -337,26 +339,41 @@ poll "$answer_s" restore_window || fail "the window did not come back to its siz
 close_boxes_and_menus
 poll 20 panel_locate || fail "the drawing panel is not shown after the storm"
 
-# Every paint moves the text by one step of 2 px; moves seen across more
-# than one paint must still be whole steps. Sets SINGLE to the moves seen
-# paint by paint: judge_steps WHEN.
-one_paint_ms=10
+# Every paint moves the text one step along its path, paint by paint: after
+# the storm it may be anywhere on it, going either way, so every place of a
+# cycle where the first sample puts it is followed, and each later sample,
+# after as many paints as the tracer counted, must leave one of them on the
+# path. Watched until five moves of one paint have been seen, however long a
+# loaded machine takes, up to the trace's end. Sets SINGLE to those moves:
+# judge_steps WHEN.
 judge_steps() {
-    local ms gap top prev='' step_px
+    local ms top paints last=0 k n trace places=() next=()
+    local ink_offset=$TEXT_INK_OFFSET
     wait_for_motion
     SINGLE=0
-    while read -r ms gap top; do
-        [[ -n $prev ]] || { prev=$top; continue; }
+    exec {trace}< <(panel_ink_trace --paints "$(patient 10)")
+    read -r _ _ top paints <&"$trace" || fail "no trace of the text $1"
+    # One whole cycle, from the turn at -2.
+    for ((n = 203; n < 407; n++)); do
+        path_on_screen "$n"
+        ((PATH_TOP != top)) || places+=("$n")
+    done
+    ((${#places[@]} > 0)) || fail "the text's ink at row $top is on no place of its path $1"
+    while ((SINGLE < 5)); do
+        read -r ms _ top paints <&"$trace" \
+            || fail "the trace ended with $SINGLE moves of one paint seen $1"
         ((top >= 0)) || fail "the text vanished at $ms ms $1"
-        step_px=$((top - prev))
-        ((step_px % 2 == 0)) || fail "the text moved an odd $step_px px at $ms ms $1"
-        if ((gap < one_paint_ms)); then
-            ((step_px == 2 || step_px == -2)) || fail "the text moved $step_px px in one paint $1"
-            SINGLE=$((SINGLE + 1))
-        fi
-        prev=$top
-    done < <(panel_ink_trace 4)
-    ((SINGLE >= 5)) || fail "only $SINGLE moves seen paint by paint $1, too few to judge"
+        k=$((paints - last)) last=$paints next=()
+        for n in "${places[@]}"; do
+            path_on_screen $((n + k))
+            ((PATH_TOP != top)) || next+=($((n + k)))
+        done
+        ((${#next[@]} > 0)) \
+            || fail "the text's ink went to row $top in $k paints at $ms ms $1, off its path of 2 px a paint"
+        places=("${next[@]}")
+        ((k != 1)) || SINGLE=$((SINGLE + 1))
+    done
+    exec {trace}<&-
 }
 # Start was clicked before the storm; a click on it restarts the period and
 # never stops the text.
