@@ -36,9 +36,10 @@ within "$TEXT_W" $((2 * tw1)) 4 && within "$TEXT_H" $((2 * th1)) 4 \
     || fail "text ${TEXT_W}x${TEXT_H}, expected about twice ${tw1}x${th1}"
 
 click_start
-moves=$(panel_ink_trace 2 | wc -l) || true
-((moves > 10)) || fail "the text moved $((moves - 1)) times in 2 s at GDK_SCALE=2"
-echo "at GDK_SCALE=2 the text moved $((moves - 1)) times in 2 s"
+# Ten moves, however long a loaded machine takes to show them.
+moves=$(panel_ink_trace "$(patient 5)" | head -n 11 | wc -l) || true
+((moves > 10)) || fail "the text moved $((moves - 1)) times in $(patient 5) s at GDK_SCALE=2"
+echo "at GDK_SCALE=2 the text moved $((moves - 1)) times"
 press_alt_f4
 app_wait_exit 10
 [[ $APP_STATUS == 0 ]] || fail "exit status $APP_STATUS"

@@ -32,8 +32,8 @@ app_start --tool=memcheck --error-exitcode=99 --leak-check=full \
 
 app_wait_window 180
 click_start
-# A few seconds of animation, counting the moves seen.
-moves=$(($(panel_ink_trace 4 | wc -l) - 1)) || true
+# Ten moves of the animation, however long valgrind takes to draw them.
+moves=$(($(panel_ink_trace "$(patient 30)" | head -n 11 | wc -l) - 1)) || true
 ((moves > 1)) || fail "the text does not move after Start (under valgrind)"
 about_and_dismiss
 press_alt_f4
@@ -46,7 +46,7 @@ possible=$(awk '/possibly lost:/ {gsub(",", "", $4); print $4}' "$log" | tail -n
 suppressed=$(awk '/suppressed:/ && /bytes/ {gsub(",", "", $3); print $3}' "$log" | tail -n 1)
 echo "memcheck: status $APP_STATUS, errors ${errors:-?}, definitely lost ${definite:-0} bytes," \
     "indirectly lost ${indirect:-0}, possibly lost ${possible:-0}, suppressed ${suppressed:-0}" \
-    "(the text moved $moves times in 4 s)"
+    "(the text moved $moves times)"
 if [[ $APP_STATUS != 0 || ${errors:-1} != 0 ]]; then
     # Each finding with its stack, without the suggested suppressions.
     awk '/^==[0-9]+== (Invalid|Conditional|Use of|Syscall param|Mismatched|.*definitely lost in)/ {show = 1}
