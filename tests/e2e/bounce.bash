@@ -19,10 +19,11 @@
 
 : "${LAYOUT_PERCENT:=100}"
 : "${DISPLAY_SCALE:=1}"
-# Moves of one paint the judge must see before it is satisfied: a program
-# whose every paint moved the text two steps would otherwise pass where
-# paints can be missed, as the fewest paints that explain each move.
-: "${BOUNCE_SINGLE_MOVES:=20}"
+# Samples the judge must have judged before it is satisfied, besides both
+# turns. Where paints cannot be counted they must be moves of one paint: a
+# program whose every paint moved the text two steps would otherwise pass,
+# as the fewest paints that explain each move.
+: "${BOUNCE_MOVES:=20}"
 
 # A layout value on the screen: layout_on_screen UNITS; sets PX.
 layout_on_screen() {
@@ -54,15 +55,16 @@ paints_to_reach() {
 }
 
 # Judges every sample until both turning frames (y = 202 and y = -2) have
-# been seen and BOUNCE_SINGLE_MOVES moves of one paint; sets SINGLE (those
-# moves), PAINTS (since the trace began) and SPAN_MS. A slow machine only
+# been seen and BOUNCE_MOVES samples judged; sets SINGLE (the moves of one
+# paint), PAINTS (since the trace began) and SPAN_MS. A slow machine only
 # makes it read longer, up to the trace's end. Fails at the first sample
 # that no paint along the path explains.
 #
 # On X the tracer counts every paint, with X DAMAGE, however late it reads
 # the pixels: each sample is where the path puts that many paints, exactly,
 # and a turn is seen when the count passes it with the text on the path on
-# both sides.
+# both sides. A sampler that reads a large panel too slowly to catch a paint
+# alone is still judged exactly, sample by sample.
 #
 # On Wayland no client sees another's paints, and under Wine the tracer
 # counts the copies of Wine's picture of the window to the X server, not
@@ -75,7 +77,7 @@ paints_to_reach() {
 # seen at it, and a move of one paint only when one paint explains it (and,
 # under Wine, one copy carried it).
 follow_bounce() {
-    local ms gap top paints last_paints=0 counted n=$first_paint fewest=0 exact=1 still_for status
+    local ms gap top paints last_paints=0 counted n=$first_paint fewest=0 exact=1 still_for status judged=0
     path_on_screen "$n"
     local seen_bottom=0 seen_top=0 first_ms='' moved_ms='' last_ms=0 last_gap=0 last_top=
     # Text that moves on every 20 ms tick cannot stand still this long on
@@ -113,20 +115,22 @@ follow_bounce() {
             || fail "paint $n drew the text at y=$((top - ink_offset)), expected y=$PATH_PX ($ms ms;" \
                 "trace line '$ms $gap $top $paints' after '$last_ms $last_gap ${last_top:-} $last_paints')"
         ((MISSED == 1 && counted == 1)) && SINGLE=$((SINGLE + 1))
+        judged=$((judged + 1))
         ((PATH_Y == 202)) && seen_bottom=1
         ((PATH_Y == -2)) && seen_top=1
         [[ $top == "${last_top:-}" ]] || moved_ms=$ms
         still_for=$((ms - moved_ms))
         ((still_for <= still_limit_ms)) \
             || fail "the text stood still at y=$PATH_PX for $still_for ms while the timer ran"
-        if ((seen_bottom && seen_top && SINGLE >= BOUNCE_SINGLE_MOVES)); then
+        if ((seen_bottom && seen_top && (exact ? judged : SINGLE) >= BOUNCE_MOVES)); then
             PAINTS=$((n - first_paint)) SPAN_MS=$((ms - first_ms))
             return 0
         fi
         last_paints=$paints last_ms=$ms last_gap=$gap last_top=$top
     done
     fail "the trace ended at paint $n, $((last_ms - ${first_ms:-0})) ms after Start, with the turn at 202" \
-        "seen: $seen_bottom, at -2: $seen_top; $SINGLE moves of one paint seen, $BOUNCE_SINGLE_MOVES needed"
+        "seen: $seen_bottom, at -2: $seen_top; $judged samples judged, $SINGLE of them moves of one paint," \
+        "$BOUNCE_MOVES needed"
 }
 
 # Whether the paints after FROM up to TO pass a turning frame, the text at
