@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # F1 and Help > About each show the box titled "Welcome to..." that names the
 # toolkit build; Return dismisses it and leaves the main window open.
-# shellcheck source=lib.sh
-source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+# shellcheck source=../support/e2e.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/e2e.sh"
 
 : "${WX_VERSION:?toolkit release the binary was built against}"
 # The message, then the OK button's label.

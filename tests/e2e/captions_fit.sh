@@ -7,8 +7,8 @@
 # the arrow keys). In the mirrored window (Arabic, Hebrew) all of it counts
 # from the right edge, the button grown to the left. Prints what it
 # measured, a line a language.
-# shellcheck source=lib.sh
-source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+# shellcheck source=../support/e2e.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/e2e.sh"
 
 WINDOW_W=400
 languages=(en $(grep -v '^#' "$(dirname "${BASH_SOURCE[0]}")/../../po/LINGUAS"))

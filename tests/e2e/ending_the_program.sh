@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Every way of ending the program ends it with status 0 and without a word,
 # whether the text stands still or the timer is running.
-# shellcheck source=lib.sh
-source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+# shellcheck source=../support/e2e.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/e2e.sh"
 
 end_by_close_request() {
     app_request_close

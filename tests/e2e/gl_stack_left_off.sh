@@ -2,7 +2,8 @@
 # The program keeps GTK from loading its GL stack, which nothing here uses,
 # unless the user has set GDK_GL: then their value stands. Either way the
 # window shows the same pixels, under a light and under a dark theme.
-source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+# shellcheck source=../support/e2e.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/e2e.sh"
 
 unset GDK_GL
 

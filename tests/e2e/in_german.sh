@@ -5,8 +5,8 @@
 # the button; F1 and Help > Über open the box titled "Willkommen bei...",
 # whose message is the build description as written; Alt+F4 still ends the
 # program, which has said nothing.
-# shellcheck source=lib.sh
-source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+# shellcheck source=../support/e2e.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/e2e.sh"
 
 : "${WX_VERSION:?toolkit release the binary was built against}"
 use_language de

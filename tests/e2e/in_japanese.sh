@@ -5,8 +5,8 @@
 # dismisses it, Alt+F4 ends the program with status 0, which has said
 # nothing. (Its captions are read through the accessibility tree, in
 # a11y.translated: OCR here has no Japanese.)
-# shellcheck source=lib.sh
-source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+# shellcheck source=../support/e2e.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/e2e.sh"
 
 use_language ja
 ABOUT_TITLE="ようこそ..."

@@ -6,8 +6,8 @@
 # titles, a help text in the status bar, the button and the About box's
 # title (Help > About). Nothing is printed, and Alt+F4 ends the program with
 # status 0.
-# shellcheck source=lib.sh
-source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+# shellcheck source=../support/e2e.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/e2e.sh"
 
 locale=de_DE.UTF-8
 # Where this machine has the locale, the C library is pointed at an empty

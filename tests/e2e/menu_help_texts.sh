@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # While a menu item is highlighted, the status bar shows its help text.
-# shellcheck source=lib.sh
-source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+# shellcheck source=../support/e2e.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/e2e.sh"
 
 # "MENU|ITEM|HELP TEXT"
 cases=(

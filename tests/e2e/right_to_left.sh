@@ -11,8 +11,8 @@
 # catalogue ships (under Wine a Persian Windows, its formats Persian), and
 # on Linux the character set or the numbers (LC_CTYPE, LC_NUMERIC) in
 # Hebrew under English or German. Prints what it measured, a line a case.
-# shellcheck source=lib.sh
-source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+# shellcheck source=../support/e2e.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/e2e.sh"
 
 # The captions are read through the accessibility tree (a11y.translated):
 # OCR here reads neither script.

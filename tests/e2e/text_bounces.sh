@@ -8,10 +8,10 @@
 # sampler that a loaded machine starves sees fewer frames, never wrong ones.
 # With E2E_LANGUAGE set, in that language: in Arabic and Hebrew the window
 # and the drawing are mirrored, and the path is the same.
-# shellcheck source=lib.sh
-source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
-# shellcheck source=bounce.bash
-source "$(dirname "${BASH_SOURCE[0]}")/bounce.bash"
+# shellcheck source=../support/e2e.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/e2e.sh"
+# shellcheck source=../support/bounce.bash
+source "$(dirname "${BASH_SOURCE[0]}")/../support/bounce.bash"
 
 ink_offset=$TEXT_INK_OFFSET
 

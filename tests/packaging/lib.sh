@@ -2,7 +2,8 @@
 # with the expected file list and start the program from it. Builds on the
 # end-to-end helpers; the binary they start is set per test.
 ZENDRIK=${ZENDRIK:-not-installed-yet}
-source "$(dirname "${BASH_SOURCE[0]}")/../e2e/lib.sh"
+# shellcheck source=../support/e2e.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/e2e.sh"
 
 EXPECTED_FILES=$(dirname "${BASH_SOURCE[0]}")/installed-files.txt
 

@@ -23,8 +23,8 @@ app_request_close
 app_wait_exit 10
 
 display_scale 2
-# lib.sh now looks for a white rectangle of twice the size: finding it is
-# the first check.
+# The end-to-end steps now look for a white rectangle of twice the size:
+# finding it is the first check.
 layout_scale 2
 measure
 echo "panel ${w1}x${h1}+${x1}+${y1} -> ${PANEL_W}x${PANEL_H}+${PLACE_X}+${PLACE_Y};" \

@@ -6,7 +6,7 @@
 # Environment: SOAK_INTERVAL (seconds between lines), SOAK_WARMUP (seconds
 # of animation before the reference RSS is taken), SOAK_RSS_BOUND_KB (the
 # growth allowed after it). Runs through tests/support/xvfb-exec with what
-# tests/e2e/lib.sh needs, as ctest does (or `make soak`).
+# tests/support/e2e.sh needs, as ctest does (or `make soak`).
 #
 # Paints are counted from outside: x-ink-trace follows the text's top edge
 # every few milliseconds, and every paint moves it 2 pixels.

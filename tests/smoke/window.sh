@@ -4,8 +4,8 @@
 # with the menu titles File and Help, the white 392x264 panel at (0, 8) of
 # the client area and the Start button at (264, 304); a close request ends
 # it with status 0 and nothing printed.
-# shellcheck source-path=SCRIPTDIR source=../e2e/lib.sh
-source "$(dirname "${BASH_SOURCE[0]}")/../e2e/lib.sh"
+# shellcheck source-path=SCRIPTDIR source=../support/e2e.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/e2e.sh"
 
 app_start
 app_wait_window

@@ -1,13 +1,13 @@
 # shellcheck shell=bash
 # Shared steps for the tests of what screen readers on Windows read, on top
-# of the end-to-end tests' (tests/e2e/lib.sh, whose Wine backend starts,
+# of the end-to-end tests' (tests/support/e2e.sh, whose Wine backend starts,
 # finds, drives and closes the program): the program under Wine (the test
 # runs under tests/support/wine-exec) and our MSAA client
 # (tests/support/msaa-client.cpp) reading it from another process, as a
 # screen reader does. Sourced by the scripts here.
 
-# shellcheck source=../../e2e/lib.sh
-source "$(dirname "${BASH_SOURCE[0]}")/../../e2e/lib.sh"
+# shellcheck source=../../support/e2e.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../support/e2e.sh"
 
 : "${MSAA_CLIENT:?msaa-client.exe, our MSAA client}"
 on_wine || fail "run under wine-exec"

@@ -6,8 +6,8 @@
 # and Escape dismiss the About box. The item that the keys highlight is told
 # by its help text in the status bar, the focus by the dotted rectangle that
 # Windows draws inside the button that has it.
-# shellcheck source=../lib.sh
-source "$(dirname "${BASH_SOURCE[0]}")/../lib.sh"
+# shellcheck source=../../support/e2e.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../support/e2e.sh"
 
 # The focus waited for (see pointer_into_window) before every key.
 keys() {
