@@ -40,11 +40,17 @@ e2e_cleanup() {
 }
 trap e2e_cleanup EXIT
 
+# What a failure shows of the program's stderr: all of it. A test whose
+# runner writes there too shows less, by a function of its own.
+show_program_stderr() {
+    echo "--- program stderr:"
+    cat "$E2E_TMP/stderr"
+}
+
 fail() {
     echo "FAIL: $*" >&2
     if [[ -s $E2E_TMP/stderr ]]; then
-        echo "--- program stderr:" >&2
-        cat "$E2E_TMP/stderr" >&2
+        show_program_stderr >&2
     fi
     exit 1
 }
