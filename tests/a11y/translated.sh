@@ -48,12 +48,6 @@ expected_tree[he]=$(tree_of "קובץ" "עזרה" "יציאה" "אודות" "ה�
 expected_title[he]="ברוכים הבאים אל..."
 message="[label] 'wxWidgets $WX_VERSION-Linux-Unicode build'"
 
-close_and_check() {
-    app_request_close
-    app_wait_exit
-    [[ $APP_STATUS == 0 ]] || fail "$1: exit status $APP_STATUS after a close request, expected 0"
-}
-
 a11y_bus_start
 bridge_env=("${APP_ENV[@]}")
 for language in de ja ar he; do
@@ -68,8 +62,7 @@ for language in de ja ar he; do
 $(diff <(echo "${expected_tree[$language]}") <(echo "$tree"))"
     echo "ok: $language: the tree as a screen reader sees it:"
     echo "$tree"
-    app_request_close
-    app_wait_exit
+    app_close_cleanly "$language"
 
     app_start
     app_wait_window
@@ -83,5 +76,5 @@ $box"
     dismiss_about || fail "$language: Return did not dismiss the box"
     echo "ok: $language: F1 opened '$ABOUT_TITLE', which holds $message"
 
-    close_and_check "$language, after the box"
+    app_close_cleanly "$language, after the box"
 done

@@ -72,6 +72,4 @@ done
 wine_cannot_show "the message box as Windows lays it out (an OK button of its own size at the" \
     "right): Wine's own box, its OK button across the box, is read here"
 
-app_request_close
-app_wait_exit
-[[ $APP_STATUS == 0 ]] || fail "exit status $APP_STATUS after a close request, expected 0"
+app_close_cleanly

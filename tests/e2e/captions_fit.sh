@@ -97,7 +97,6 @@ for language in "${languages[@]}"; do
     done
 
     printf '%-6s %-22s %-14s %s\n' "$language" "264,304 ${button_w}x$h" "$titles_right" "$quit_right, $about_right"
-    app_request_close
-    app_wait_exit
+    app_close_cleanly "$language"
 done
 echo "ok: in every language the button, the menu titles and the help texts fit the window"

@@ -34,9 +34,6 @@ for case in "${cases[@]}"; do
     fi
 
     "end_by_$way"
-    app_wait_exit
-    [[ $APP_STATUS == 0 ]] || fail "$case: exit status $APP_STATUS, expected 0"
-    [[ ! -s $E2E_TMP/stdout && ! -s $E2E_TMP/stderr ]] \
-        || fail "$case: printed: $(cat "$E2E_TMP/stdout" "$E2E_TMP/stderr")"
+    app_ends_cleanly "${way//_/ }" "$case"
     echo "ok: $case: status 0, nothing printed"
 done

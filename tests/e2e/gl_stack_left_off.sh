@@ -37,9 +37,7 @@ shoot() {
     app_wait_window
     grab_settled "$1"
     if gl_loaded; then echo yes; else echo no; fi >"$E2E_TMP/gl"
-    app_request_close
-    app_wait_exit 10
-    [[ $APP_STATUS == 0 ]] || fail "exit status $APP_STATUS"
+    app_close_cleanly --within 10
 }
 
 for theme in Adwaita Adwaita:dark; do

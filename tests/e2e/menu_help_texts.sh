@@ -22,6 +22,4 @@ for case in "${cases[@]}"; do
     echo "ok: $menu > $item highlighted: status bar reads '$STATUS_SEEN'"
 done
 
-app_request_close
-app_wait_exit
-[[ $APP_STATUS == 0 ]] || fail "exit status $APP_STATUS after a close request, expected 0"
+app_close_cleanly

@@ -218,10 +218,7 @@ for entry in "${cases[@]}"; do
     dismiss_about || fail "$case: Return did not dismiss the About box"
 
     press_alt_f4
-    app_wait_exit
-    [[ $APP_STATUS == 0 ]] || fail "$case: exit status $APP_STATUS after Alt+F4, expected 0"
-    [[ ! -s $E2E_TMP/stdout && ! -s $E2E_TMP/stderr ]] \
-        || fail "$case: the program printed: $(cat "$E2E_TMP/stdout" "$E2E_TMP/stderr")"
+    app_ends_cleanly Alt+F4 "$case"
 done
 wine_cannot_show "right-to-left formats under a left-to-right display language: Wine takes both" \
     "from LC_MESSAGES (the Persian Windows stands for it, and the in-process table for the choice)"

@@ -80,6 +80,4 @@ echo "ok: still at y=$still_y (ink row $still_top, x=$ink_x) before Start;" \
 wine_cannot_show "the system timer's 15.625 ms tick, to which Windows rounds a 20 ms timer (about" \
     "31 ms) unless the program asks for a finer one: Wine's timers keep their period"
 
-app_request_close
-app_wait_exit
-[[ $APP_STATUS == 0 ]] || fail "exit status $APP_STATUS after a close request, expected 0"
+app_close_cleanly

@@ -43,9 +43,7 @@ run_installed() {
     id=$(basename "$entry" .desktop)
     [[ -n $class && ($class == "$startup" || $class == "$id") ]] \
         || fail "window class is '$class', the desktop entry is $id with StartupWMClass=$startup"
-    app_request_close
-    app_wait_exit 10
-    [[ $APP_STATUS == 0 ]] || fail "$binary ended with status $APP_STATUS, expected 0"
+    app_close_cleanly --within 10 "$binary"
 }
 
 # The shipped languages, from po/LINGUAS.
@@ -85,7 +83,5 @@ run_in_german() {
     wait_for_menu_titles Datei
     wait_for_button_word Starten
     APP_ENV=()
-    app_request_close
-    app_wait_exit 10
-    [[ $APP_STATUS == 0 ]] || fail "$1 in German ended with status $APP_STATUS, expected 0"
+    app_close_cleanly --within 10 "$1 in German"
 }

@@ -19,8 +19,7 @@ measure() {
 
 measure
 read -r x1 y1 w1 h1 tx1 tw1 th1 <<<"$PLACE_X $PLACE_Y $PANEL_W $PANEL_H $TEXT_X $TEXT_W $TEXT_H"
-app_request_close
-app_wait_exit 10
+app_close_cleanly --within 10 "GDK_SCALE=1"
 
 display_scale 2
 # The end-to-end steps now look for a white rectangle of twice the size:
@@ -40,6 +39,5 @@ moves=$(panel_ink_trace 2 | wc -l) || true
 ((moves > 10)) || fail "the text moved $((moves - 1)) times in 2 s at GDK_SCALE=2"
 echo "at GDK_SCALE=2 the text moved $((moves - 1)) times in 2 s"
 press_alt_f4
-app_wait_exit 10
-[[ $APP_STATUS == 0 ]] || fail "exit status $APP_STATUS"
+app_ends_cleanly --within 10 Alt+F4
 echo "ok: the layout doubles at GDK_SCALE=2 and the text bounces"

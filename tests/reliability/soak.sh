@@ -68,8 +68,7 @@ done
 wait "$tracer" || fail "x-ink-trace failed"
 
 press_alt_f4
-app_wait_exit 10
-[[ $APP_STATUS == 0 ]] || fail "exit status $APP_STATUS after the soak"
+app_ends_cleanly --within 10 "Alt+F4 after the soak"
 echo "ok: ${duration}s, ${paints} paints" \
     "($(awk -v p="$paints" -v d="$duration" 'BEGIN {printf "%.1f", p / d}')/s)," \
     "RSS after warm-up ${reference_rss} kB, peak ${peak_rss} kB" \

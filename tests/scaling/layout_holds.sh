@@ -172,8 +172,7 @@ for language in "${languages[@]}"; do
         "$BUTTON_X,$BUTTON_Y ${bw}x$bh" "$tx..$((tx + tw))" "$hy..$((hy + hh))" "$ih"
 
     if [[ $language != en ]]; then
-        app_request_close
-        app_wait_exit
+        app_close_cleanly "$language"
         continue
     fi
 
@@ -192,8 +191,7 @@ for language in "${languages[@]}"; do
     dismiss_about || fail "Return did not dismiss the About box"
     echo "ok: About read '$about_text'"
 
-    app_request_close
-    app_wait_exit
+    app_close_cleanly "$language"
 done
 echo "ok: at ${LAYOUT_PERCENT} % (display scale $DISPLAY_SCALE) every control is whole and clear of the others"
 wine_cannot_show "a move to a screen of another DPI: Wine has one DPI for all screens and sends no" \

@@ -173,3 +173,32 @@ app_request_close() {
     fi
     "$X_CLOSE_REQUEST" "$APP_WINDOW"
 }
+
+# Waits for the end that the user's last step asked for, said in words, and
+# checks that the program ended well: status 0, and nothing on stdout or
+# stderr. app_ends_cleanly [--within SECONDS] HOW [CASE]; CASE, if given,
+# heads each failure.
+app_ends_cleanly() {
+    local within=30
+    if [[ $1 == --within ]]; then
+        within=$2
+        shift 2
+    fi
+    local how=$1 case=${2:+$2: }
+    app_wait_exit "$within"
+    [[ $APP_STATUS == 0 ]] || fail "${case}exit status $APP_STATUS after $how, expected 0"
+    [[ ! -s $E2E_TMP/stdout && ! -s $E2E_TMP/stderr ]] \
+        || fail "${case}the program printed: $(cat "$E2E_TMP/stdout" "$E2E_TMP/stderr")"
+}
+
+# The close request, then the same checks as app_ends_cleanly:
+# app_close_cleanly [--within SECONDS] [CASE].
+app_close_cleanly() {
+    local within=()
+    if [[ ${1:-} == --within ]]; then
+        within=(--within "$2")
+        shift 2
+    fi
+    app_request_close
+    app_ends_cleanly "${within[@]}" "a close request" "$@"
+}

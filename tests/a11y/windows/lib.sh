@@ -12,11 +12,11 @@ source "$(dirname "${BASH_SOURCE[0]}")/../../support/e2e.sh"
 : "${MSAA_CLIENT:?msaa-client.exe, our MSAA client}"
 on_wine || fail "run under wine-exec"
 
-# Alt+F4, as a user ends the program; it must end with status 0.
+# Alt+F4, as a user ends the program; it must end with status 0, and
+# nothing printed.
 app_close() {
     press_alt_f4
-    app_wait_exit
-    [[ $APP_STATUS == 0 ]] || fail "exit status $APP_STATUS after Alt+F4, expected 0"
+    app_ends_cleanly Alt+F4
 }
 
 # F1 in the main window; the About box (ABOUT_TITLE) must open.

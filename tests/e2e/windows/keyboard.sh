@@ -88,6 +88,5 @@ keys Down
 poll 20 menu_found || fail "F10 and Down did not drop the File menu"
 wait_for_status "Quit the application"
 keys Return
-app_wait_exit
-[[ $APP_STATUS == 0 ]] || fail "exit status $APP_STATUS after File > Quit from the keys, expected 0"
+app_ends_cleanly "File > Quit from the keys"
 echo "ok: F10, Down and Return chose Quit, which ended the program with status 0"

@@ -29,7 +29,6 @@ for case in "${cases[@]}"; do
     wait_for_about
     dismiss_about || fail "$version, $language: Return did not dismiss the box"
     press_alt_f4
-    app_wait_exit
-    [[ $APP_STATUS == 0 ]] || fail "$version, $language: exit status $APP_STATUS after Alt+F4, expected 0"
+    app_ends_cleanly Alt+F4 "$version, $language"
     echo "ok: $version, display language $language: F1 opened '$title'"
 done

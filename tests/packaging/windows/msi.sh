@@ -100,8 +100,7 @@ app_wait_window
 command_line=$(window_command_line)
 [[ $command_line == *'C:\Program Files\Zendrik\zendrik.exe'* ]] || fail "the shortcut started $command_line"
 app_close_with_alt_f4
-app_wait_exit 30
-[[ $APP_STATUS == 0 ]] || fail "the program started from the shortcut ended with status $APP_STATUS"
+app_ends_cleanly Alt+F4 "the program started from the shortcut"
 
 # An older version does not go over a newer one.
 if msiexec /i "$(winepath -w "$old_msi")"; then

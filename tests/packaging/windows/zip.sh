@@ -23,6 +23,5 @@ ZENDRIK=$unpacked/$top/zendrik.exe
 app_start
 app_wait_window
 app_close_with_alt_f4
-app_wait_exit 30
-[[ $APP_STATUS == 0 ]] || fail "the unpacked program ended with status $APP_STATUS"
+app_ends_cleanly Alt+F4 "the unpacked program"
 echo "ok: $(basename "$ZENDRIK_ZIP") unpacked, its program started and ended with status 0"
