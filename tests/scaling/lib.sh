@@ -41,9 +41,9 @@ TEXT_X=$PX
 
 shot=$E2E_TMP/window.png
 # Ink bounds ("X Y W H", in the window) of a region of the window as the
-# last snapshot shows it: region_ink X Y W H, in the window's coordinates;
-# nothing if it is clear. The snapshot: grab_window "$shot".
-region_ink() {
+# last snapshot shows it: snapshot_ink_in_window X Y W H, in the window's
+# coordinates; nothing if it is clear. The snapshot: grab_window "$shot".
+snapshot_ink_in_window() {
     local box
     box=$(ink_bounds "$shot" "$3x$4+$1+$2")
     [[ -n $box ]] || return 0
