@@ -33,8 +33,8 @@ TREE
 }
 
 declare -A expected_tree expected_title
-expected_tree[de]=$(tree_of Datei Hilfe Beenden "Über" Starten "Bewegtes Wort „Testing“" \
-    "Zeigt das Wort „Testing“, das sich nach einem Klick auf Starten auf und ab bewegt" d)
+expected_tree[de]=$(tree_of Datei Hilfe Beenden "Über" Starten 'Bewegtes Wort „Testing“' \
+    'Zeigt das Wort „Testing“, das sich nach einem Klick auf Starten auf und ab bewegt' d)
 expected_title[de]="Willkommen bei..."
 expected_tree[ja]=$(tree_of "ファイル(F)" "ヘルプ" "終了" "バージョン情報" "開始" "動く単語「Testing」" \
     "「開始」を押すと単語「Testing」が上下に動きます" f)

@@ -11,7 +11,8 @@
 source "$(dirname "${BASH_SOURCE[0]}")/../support/e2e.sh"
 
 WINDOW_W=400
-languages=(en $(grep -v '^#' "$(dirname "${BASH_SOURCE[0]}")/../../po/LINGUAS"))
+mapfile -t shipped < <(grep -v '^#' "$(dirname "${BASH_SOURCE[0]}")/../../po/LINGUAS")
+languages=(en "${shipped[@]}")
 ((${#languages[@]} > 1)) || fail "no languages in po/LINGUAS"
 
 shot=$E2E_TMP/window.png

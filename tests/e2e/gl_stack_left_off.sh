@@ -45,7 +45,7 @@ for theme in Adwaita Adwaita:dark; do
     [[ $(<"$E2E_TMP/gl") == no ]] || fail "$theme: GL stack loaded although GDK_GL was not set"
 
     # An empty GDK_GL is the user's own choice, and means GTK's default: GL on.
-    GTK_THEME=$theme GDK_GL= shoot "$E2E_TMP/user.png"
+    GTK_THEME=$theme GDK_GL='' shoot "$E2E_TMP/user.png"
     [[ $(<"$E2E_TMP/gl") == yes ]] || fail "$theme: the user's GDK_GL was overridden"
 
     differing=$(differing_pixels "$E2E_TMP/default.png" "$E2E_TMP/user.png")

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Shared steps for the install and package tests: compare an installed tree
 # with the expected file list and start the program from it. Builds on the
 # end-to-end helpers; the binary they start is set per test.
@@ -67,7 +68,7 @@ check_translated_entry() {
     local entry=$1 language key
     for language in "${LANGUAGES[@]}"; do
         for key in Name Comment; do
-            grep -q "^$key\[$language\]=." "$entry" || fail "$(basename "$entry") has no $key[$language]"
+            grep -q "^$key\[$language\]=." "$entry" || fail "$(basename "$entry") has no ${key}[$language]"
         done
     done
 }

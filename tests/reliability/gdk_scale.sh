@@ -31,7 +31,7 @@ echo "panel ${w1}x${h1}+${x1}+${y1} -> ${PANEL_W}x${PANEL_H}+${PLACE_X}+${PLACE_
 ((PLACE_X == 2 * x1 && PLACE_Y == 2 * y1)) || fail "panel at $PLACE_X,$PLACE_Y, expected twice $x1,$y1"
 # Glyphs are rendered afresh at the larger size: allow a pixel or two.
 within "$TEXT_X" $((2 * tx1)) 2 || fail "text at x=$TEXT_X, expected about $((2 * tx1))"
-within "$TEXT_W" $((2 * tw1)) 4 && within "$TEXT_H" $((2 * th1)) 4 \
+{ within "$TEXT_W" $((2 * tw1)) 4 && within "$TEXT_H" $((2 * th1)) 4; } \
     || fail "text ${TEXT_W}x${TEXT_H}, expected about twice ${tw1}x${th1}"
 
 click_start

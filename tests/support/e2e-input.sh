@@ -17,6 +17,7 @@ pointer_to() {
 # Without a window manager keyboard focus follows the pointer. Under Wine,
 # with one, a window that has just appeared gets the focus once Wine has
 # taken it, later on a loaded machine: keys sent before that are lost.
+# shellcheck disable=SC2120 # the main window unless another is named
 pointer_into_window() {
     window_geometry "${1:-$APP_WINDOW}"
     pointer_to $((WIN_X + WIN_W / 2)) $((WIN_Y + WIN_H / 2))

@@ -162,6 +162,7 @@ about_found() {
         ABOUT_WINDOW=
         for window in $(xdotool search --onlyvisible --classname zendrik.exe 2>/dev/null); do
             raw=$(xprop -id "$window" -notype _NET_WM_NAME 2>/dev/null | sed -n 's/^_NET_WM_NAME = "\(.*\)"$/\1/p')
+            # shellcheck disable=SC2001 # only the escapes of three octal digits
             if [[ $(printf '%b' "$(sed 's/\\\([0-7]\{3\}\)/\\0\1/g' <<<"$raw")") == "$ABOUT_TITLE" ]]; then
                 ABOUT_WINDOW=$window
                 break
@@ -171,6 +172,7 @@ about_found() {
         return
     fi
     local pattern
+    # shellcheck disable=SC2001 # each special character escaped, which bash before 5.2 cannot name
     pattern=$(sed 's/[][\.*^$+?(){}|]/\\&/g' <<<"$ABOUT_TITLE")
     ABOUT_WINDOW=$(xdotool search --onlyvisible --name "^$pattern\$" 2>/dev/null | head -n 1 || true)
     [[ -n $ABOUT_WINDOW ]]

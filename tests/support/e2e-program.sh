@@ -114,6 +114,7 @@ use_language() {
 # A desktop in the language given by E2E_LANGUAGE, for a script that runs in
 # any language (and as written without it).
 [[ -z ${E2E_LANGUAGE:-} ]] || use_language "$E2E_LANGUAGE"
+# shellcheck disable=SC2120 # the program's arguments, if any
 app_start() {
     local launch=()
     ((${#APP_ENV[@]} == 0)) || launch=(env "${APP_ENV[@]}")
@@ -144,6 +145,7 @@ app_window_found() {
 
 # Waits until the program's main window is mapped and painted; sets
 # APP_WINDOW and, through panel_locate, the window's layout on the screen.
+# shellcheck disable=SC2120 # its timeout is optional
 app_wait_window() {
     local timeout=${1:-30}
     APP_WINDOW=
@@ -193,6 +195,7 @@ app_ends_cleanly() {
 
 # The close request, then the same checks as app_ends_cleanly:
 # app_close_cleanly [--within SECONDS] [CASE].
+# shellcheck disable=SC2120 # its timeout and CASE are optional
 app_close_cleanly() {
     local within=()
     if [[ ${1:-} == --within ]]; then

@@ -38,6 +38,7 @@ sway_scale() {
 }
 
 # The title of a window (the main window by default).
+# shellcheck disable=SC2120 # the main window unless another is named
 window_title() {
     if on_wayland; then
         swaymsg -t get_tree | jq -r --argjson id "${1:-$APP_WINDOW}" '.. | objects | select(.id? == $id) | .name'
@@ -59,6 +60,7 @@ window_class() {
 
 # Geometry of a window on the screen (the main window by default): sets
 # WIN_X WIN_Y WIN_W WIN_H.
+# shellcheck disable=SC2120 # the main window unless another is named
 window_geometry() {
     local info
     if on_wayland; then
@@ -200,6 +202,7 @@ if on_wine; then
 fi
 
 # Waits until the text in the panel has moved twice.
+# shellcheck disable=SC2120 # its timeout is optional
 wait_for_motion() {
     local moves
     moves=$(panel_ink_trace "${1:-30}" | head -n 3 | wc -l) || true

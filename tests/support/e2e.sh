@@ -36,18 +36,21 @@ set -euo pipefail
 : "${X_INK_TRACE:?path of x-ink-trace}"
 
 here_e2e=$(dirname "${BASH_SOURCE[0]}")
-# shellcheck source=e2e-program.sh
+# The source directives name the parts from the top of the tree, where the
+# static check runs: in a file that another sources, a relative one is read
+# from the folder of the script that is checked.
+# shellcheck source=tests/support/e2e-program.sh
 source "$here_e2e/e2e-program.sh"
 if on_wayland; then
     : "${WL_INPUT:?path of wl-input}"
     : "${WL_INK_TRACE:?path of wl-ink-trace}"
 fi
-# shellcheck source=e2e-screen.sh
+# shellcheck source=tests/support/e2e-screen.sh
 source "$here_e2e/e2e-screen.sh"
-# shellcheck source=e2e-input.sh
+# shellcheck source=tests/support/e2e-input.sh
 source "$here_e2e/e2e-input.sh"
-# shellcheck source=e2e-menus-about.sh
+# shellcheck source=tests/support/e2e-menus-about.sh
 source "$here_e2e/e2e-menus-about.sh"
-# shellcheck source=bounce-path.sh
+# shellcheck source=tests/support/bounce-path.sh
 source "$here_e2e/bounce-path.sh"
 unset here_e2e

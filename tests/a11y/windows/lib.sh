@@ -32,6 +32,7 @@ msaa() {
 
 # The accessibility tree of the program's COUNT (default 1) windows, with
 # the lines of the client's output as the client prints them.
+# shellcheck disable=SC2120 # COUNT is optional
 read_tree() {
     msaa tree zendrik.exe "${1:-1}" | tr -d '\r'
 }

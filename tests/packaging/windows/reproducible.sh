@@ -12,10 +12,13 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 unset SOURCE_DATE_EPOCH
 epoch=$("$SOURCE_DIR/scripts/source-date-epoch")
 build() {
-    cmake -S "$SOURCE_DIR" -B "$1" -DCMAKE_TOOLCHAIN_FILE="$SOURCE_DIR/cmake/mingw-w64.cmake" \
+    if ! cmake -S "$SOURCE_DIR" -B "$1" -DCMAKE_TOOLCHAIN_FILE="$SOURCE_DIR/cmake/mingw-w64.cmake" \
         -DZENDRIK_WX_MSW_PREFIX="$ZENDRIK_WX_MSW_PREFIX" -DCMAKE_BUILD_TYPE="$BUILD_TYPE" \
-        -DZENDRIK_BUILD_TESTS=OFF >"$1.log" 2>&1 &&
-        cmake --build "$1" -j 3 >>"$1.log" 2>&1 || { cat "$1.log" >&2; fail "the build in $1 failed"; }
+        -DZENDRIK_BUILD_TESTS=OFF >"$1.log" 2>&1 ||
+        ! cmake --build "$1" -j 3 >>"$1.log" 2>&1; then
+        cat "$1.log" >&2
+        fail "the build in $1 failed"
+    fi
 }
 packages=(zendrik.exe "zendrik-$ZENDRIK_VERSION-x64.msi" "zendrik-$ZENDRIK_VERSION-windows-x64.zip")
 build "$E2E_TMP/first"
