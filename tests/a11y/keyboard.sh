@@ -109,15 +109,13 @@ poll 20 menu_found || fail "F10 did not open the menu bar"
 keys Down
 wait_for_status "Quit the application"
 keys Return
-app_wait_exit
-[[ $APP_STATUS == 0 ]] || fail "exit status $APP_STATUS after File > Quit from the keys, expected 0"
+app_ends_cleanly "File > Quit from the keys"
 echo "ok: F10, Down and Return chose Quit, which ended the program with status 0"
 
 for where in panel button after_about; do
     start
     focus_on "$where"
     press_alt_f4
-    app_wait_exit
-    [[ $APP_STATUS == 0 ]] || fail "exit status $APP_STATUS after Alt+F4 ${WHERE[$where]}, expected 0"
+    app_ends_cleanly "Alt+F4 ${WHERE[$where]}"
     echo "ok: Alt+F4 ${WHERE[$where]} ended the program with status 0"
 done

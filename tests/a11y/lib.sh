@@ -1,12 +1,12 @@
 # shellcheck shell=bash
 # Shared steps for the tests through the accessibility tree, on top of the
-# end-to-end tests' (tests/e2e/lib.sh): the accessibility bus of the test's
+# end-to-end tests' (tests/support/e2e.sh): the accessibility bus of the test's
 # own session bus (the test runs under dbus-run-session), the program started
 # with its accessibility bridge on, and the AT-SPI client. Sourced by the
 # scripts here.
 
-# shellcheck source=../e2e/lib.sh
-source "$(dirname "${BASH_SOURCE[0]}")/../e2e/lib.sh"
+# shellcheck source=../support/e2e.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/e2e.sh"
 
 : "${DBUS_SESSION_BUS_ADDRESS:?run under dbus-run-session, on a session bus of its own}"
 ATSPI_CLIENT=$(dirname "${BASH_SOURCE[0]}")/atspi-client.py

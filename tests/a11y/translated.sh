@@ -33,8 +33,8 @@ TREE
 }
 
 declare -A expected_tree expected_title
-expected_tree[de]=$(tree_of Datei Hilfe Beenden "Über" Starten "Bewegtes Wort „Testing“" \
-    "Zeigt das Wort „Testing“, das sich nach einem Klick auf Starten auf und ab bewegt" d)
+expected_tree[de]=$(tree_of Datei Hilfe Beenden "Über" Starten 'Bewegtes Wort „Testing“' \
+    'Zeigt das Wort „Testing“, das sich nach einem Klick auf Starten auf und ab bewegt' d)
 expected_title[de]="Willkommen bei..."
 expected_tree[ja]=$(tree_of "ファイル(F)" "ヘルプ" "終了" "バージョン情報" "開始" "動く単語「Testing」" \
     "「開始」を押すと単語「Testing」が上下に動きます" f)
@@ -47,12 +47,6 @@ expected_tree[he]=$(tree_of "קובץ" "עזרה" "יציאה" "אודות" "ה�
     'מציג את המילה "Testing" נעה למעלה ולמטה לאחר לחיצה על התחל' hebrew_kuf)
 expected_title[he]="ברוכים הבאים אל..."
 message="[label] 'wxWidgets $WX_VERSION-Linux-Unicode build'"
-
-close_and_check() {
-    app_request_close
-    app_wait_exit
-    [[ $APP_STATUS == 0 ]] || fail "$1: exit status $APP_STATUS after a close request, expected 0"
-}
 
 a11y_bus_start
 bridge_env=("${APP_ENV[@]}")
@@ -68,8 +62,7 @@ for language in de ja ar he; do
 $(diff <(echo "${expected_tree[$language]}") <(echo "$tree"))"
     echo "ok: $language: the tree as a screen reader sees it:"
     echo "$tree"
-    app_request_close
-    app_wait_exit
+    app_close_cleanly "$language"
 
     app_start
     app_wait_window
@@ -83,5 +76,5 @@ $box"
     dismiss_about || fail "$language: Return did not dismiss the box"
     echo "ok: $language: F1 opened '$ABOUT_TITLE', which holds $message"
 
-    close_and_check "$language, after the box"
+    app_close_cleanly "$language, after the box"
 done

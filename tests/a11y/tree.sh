@@ -28,5 +28,4 @@ $(diff <(echo "$expected") <(echo "$tree"))"
 echo "ok: the tree as a screen reader sees it:"
 echo "$tree"
 
-app_request_close
-app_wait_exit
+app_close_cleanly

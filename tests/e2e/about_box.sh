@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # F1 and Help > About each show the box titled "Welcome to..." that names the
 # toolkit build; Return dismisses it and leaves the main window open.
-# shellcheck source=lib.sh
-source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+# shellcheck source=../support/e2e.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/e2e.sh"
 
 : "${WX_VERSION:?toolkit release the binary was built against}"
 # The message, then the OK button's label.
@@ -72,6 +72,4 @@ done
 wine_cannot_show "the message box as Windows lays it out (an OK button of its own size at the" \
     "right): Wine's own box, its OK button across the box, is read here"
 
-app_request_close
-app_wait_exit
-[[ $APP_STATUS == 0 ]] || fail "exit status $APP_STATUS after a close request, expected 0"
+app_close_cleanly

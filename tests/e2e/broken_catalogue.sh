@@ -4,8 +4,8 @@
 # opens, the program says so in one line on stderr (nothing at all when the
 # language's folder is unusable, as for a language with no catalogue) and
 # Alt+F4 ends it with status 0.
-# shellcheck source=lib.sh
-source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+# shellcheck source=../support/e2e.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/e2e.sh"
 
 shipped=$(dirname "$ZENDRIK")/locale/de/LC_MESSAGES/zendrik.mo
 [[ -s $shipped ]] || fail "no German catalogue at $shipped"

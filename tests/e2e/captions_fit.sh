@@ -7,17 +7,18 @@
 # the arrow keys). In the mirrored window (Arabic, Hebrew) all of it counts
 # from the right edge, the button grown to the left. Prints what it
 # measured, a line a language.
-# shellcheck source=lib.sh
-source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+# shellcheck source=../support/e2e.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/e2e.sh"
 
 WINDOW_W=400
-languages=(en $(grep -v '^#' "$(dirname "${BASH_SOURCE[0]}")/../../po/LINGUAS"))
+mapfile -t shipped < <(grep -v '^#' "$(dirname "${BASH_SOURCE[0]}")/../../po/LINGUAS")
+languages=(en "${shipped[@]}")
 ((${#languages[@]} > 1)) || fail "no languages in po/LINGUAS"
 
 shot=$E2E_TMP/window.png
-# Ink bounds ("X Y W H") of a region of the window: region_ink X Y W H, in
-# the window's coordinates.
-region_ink() {
+# Ink bounds ("X Y W H") of a region of the window as it shows now, from the
+# region's corner: ink_in_region_now X Y W H, in the window's coordinates.
+ink_in_region_now() {
     grab_window "$shot"
     ink_bounds "$shot" "$3x$4+$1+$2"
 }
@@ -36,7 +37,7 @@ far_end() {
 # The far end of the status bar's text, in the window; nothing if empty.
 status_right() {
     local box
-    box=$(region_ink 0 $((WIN_H - STATUS_BAR_H)) "$WIN_W" "$STATUS_BAR_H")
+    box=$(ink_in_region_now 0 $((WIN_H - STATUS_BAR_H)) "$WIN_W" "$STATUS_BAR_H")
     [[ -n $box ]] || return 1
     read -r x _ w _ <<<"$box"
     STATUS_RIGHT=$(far_end "$x" "$w")
@@ -66,7 +67,7 @@ for language in "${languages[@]}"; do
     margin=4
     region_x=$((client_x + BUTTON_X - margin))
     ((RIGHT_TO_LEFT)) && region_x=0
-    read -r x y button_w h < <(region_ink "$region_x" $((client_y + BUTTON_Y - margin)) \
+    read -r x y button_w h < <(ink_in_region_now "$region_x" $((client_y + BUTTON_Y - margin)) \
         $((WIN_W - client_x - BUTTON_X + margin)) $((BUTTON_H + 2 * margin)))
     [[ -n ${h:-} ]] || fail "$language: no button on the screen"
     # Where it starts, counted from the region's start edge.
@@ -79,7 +80,7 @@ for language in "${languages[@]}"; do
     ((button_right < WINDOW_W)) || fail "$language: the button reaches x=$button_right, the window ends at $WINDOW_W"
 
     # The menu bar above its bottom line.
-    read -r x _ w _ < <(region_ink 0 0 "$WIN_W" $((client_y - 2)))
+    read -r x _ w _ < <(ink_in_region_now 0 0 "$WIN_W" $((client_y - 2)))
     [[ -n ${w:-} ]] || fail "$language: no menu titles on the screen"
     titles_right=$(far_end "$x" "$w")
     ((titles_right < WINDOW_W - 4)) || fail "$language: the menu titles reach x=$titles_right of $WINDOW_W"
@@ -97,7 +98,6 @@ for language in "${languages[@]}"; do
     done
 
     printf '%-6s %-22s %-14s %s\n' "$language" "264,304 ${button_w}x$h" "$titles_right" "$quit_right, $about_right"
-    app_request_close
-    app_wait_exit
+    app_close_cleanly "$language"
 done
 echo "ok: in every language the button, the menu titles and the help texts fit the window"

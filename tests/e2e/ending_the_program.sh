@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Every way of ending the program ends it with status 0 and without a word,
 # whether the text stands still or the timer is running.
-# shellcheck source=lib.sh
-source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+# shellcheck source=../support/e2e.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/e2e.sh"
 
 end_by_close_request() {
     app_request_close
@@ -34,9 +34,6 @@ for case in "${cases[@]}"; do
     fi
 
     "end_by_$way"
-    app_wait_exit
-    [[ $APP_STATUS == 0 ]] || fail "$case: exit status $APP_STATUS, expected 0"
-    [[ ! -s $E2E_TMP/stdout && ! -s $E2E_TMP/stderr ]] \
-        || fail "$case: printed: $(cat "$E2E_TMP/stdout" "$E2E_TMP/stderr")"
+    app_ends_cleanly "${way//_/ }" "$case"
     echo "ok: $case: status 0, nothing printed"
 done

@@ -2,7 +2,8 @@
 # The program keeps GTK from loading its GL stack, which nothing here uses,
 # unless the user has set GDK_GL: then their value stands. Either way the
 # window shows the same pixels, under a light and under a dark theme.
-source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+# shellcheck source=../support/e2e.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/e2e.sh"
 
 unset GDK_GL
 
@@ -36,9 +37,7 @@ shoot() {
     app_wait_window
     grab_settled "$1"
     if gl_loaded; then echo yes; else echo no; fi >"$E2E_TMP/gl"
-    app_request_close
-    app_wait_exit 10
-    [[ $APP_STATUS == 0 ]] || fail "exit status $APP_STATUS"
+    app_close_cleanly --within 10
 }
 
 for theme in Adwaita Adwaita:dark; do
@@ -46,7 +45,7 @@ for theme in Adwaita Adwaita:dark; do
     [[ $(<"$E2E_TMP/gl") == no ]] || fail "$theme: GL stack loaded although GDK_GL was not set"
 
     # An empty GDK_GL is the user's own choice, and means GTK's default: GL on.
-    GTK_THEME=$theme GDK_GL= shoot "$E2E_TMP/user.png"
+    GTK_THEME=$theme GDK_GL='' shoot "$E2E_TMP/user.png"
     [[ $(<"$E2E_TMP/gl") == yes ]] || fail "$theme: the user's GDK_GL was overridden"
 
     differing=$(differing_pixels "$E2E_TMP/default.png" "$E2E_TMP/user.png")

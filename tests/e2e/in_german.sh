@@ -5,8 +5,8 @@
 # the button; F1 and Help > Über open the box titled "Willkommen bei...",
 # whose message is the build description as written; Alt+F4 still ends the
 # program, which has said nothing.
-# shellcheck source=lib.sh
-source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+# shellcheck source=../support/e2e.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/e2e.sh"
 
 : "${WX_VERSION:?toolkit release the binary was built against}"
 use_language de
@@ -69,8 +69,5 @@ for case in f1 menu; do
 done
 
 press_alt_f4
-app_wait_exit
-[[ $APP_STATUS == 0 ]] || fail "exit status $APP_STATUS after Alt+F4, expected 0"
-[[ ! -s $E2E_TMP/stdout && ! -s $E2E_TMP/stderr ]] \
-    || fail "the program printed: $(cat "$E2E_TMP/stdout" "$E2E_TMP/stderr")"
+app_ends_cleanly Alt+F4
 echo "ok: Alt+F4 ended it with status 0, and it printed nothing"

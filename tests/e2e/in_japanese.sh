@@ -5,8 +5,8 @@
 # dismisses it, Alt+F4 ends the program with status 0, which has said
 # nothing. (Its captions are read through the accessibility tree, in
 # a11y.translated: OCR here has no Japanese.)
-# shellcheck source=lib.sh
-source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+# shellcheck source=../support/e2e.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/e2e.sh"
 
 use_language ja
 ABOUT_TITLE="ようこそ..."
@@ -20,8 +20,5 @@ dismiss_about || fail "Return did not dismiss the box"
 echo "ok: F1 opened '$ABOUT_TITLE', Return dismissed it"
 
 press_alt_f4
-app_wait_exit
-[[ $APP_STATUS == 0 ]] || fail "exit status $APP_STATUS after Alt+F4, expected 0"
-[[ ! -s $E2E_TMP/stdout && ! -s $E2E_TMP/stderr ]] \
-    || fail "the program printed: $(cat "$E2E_TMP/stdout" "$E2E_TMP/stderr")"
+app_ends_cleanly Alt+F4
 echo "ok: Alt+F4 ended it with status 0, and it printed nothing"

@@ -6,8 +6,8 @@
 # titles, a help text in the status bar, the button and the About box's
 # title (Help > About). Nothing is printed, and Alt+F4 ends the program with
 # status 0.
-# shellcheck source=lib.sh
-source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+# shellcheck source=../support/e2e.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/e2e.sh"
 
 locale=de_DE.UTF-8
 # Where this machine has the locale, the C library is pointed at an empty
@@ -46,9 +46,6 @@ for case in "${cases[@]}"; do
     wait_for_about
     dismiss_about || fail "$case: Return did not dismiss the box"
     press_alt_f4
-    app_wait_exit
-    [[ $APP_STATUS == 0 ]] || fail "$case: exit status $APP_STATUS after Alt+F4, expected 0"
-    [[ ! -s $E2E_TMP/stdout && ! -s $E2E_TMP/stderr ]] \
-        || fail "$case: the program printed: $(cat "$E2E_TMP/stdout" "$E2E_TMP/stderr")"
+    app_ends_cleanly Alt+F4 "$case"
     echo "ok: $case: GTK's '$gtk', the program's File, Help, Start, 'Quit the application' and '$ABOUT_TITLE'; nothing printed"
 done

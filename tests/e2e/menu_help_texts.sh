@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # While a menu item is highlighted, the status bar shows its help text.
-# shellcheck source=lib.sh
-source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+# shellcheck source=../support/e2e.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/e2e.sh"
 
 # "MENU|ITEM|HELP TEXT"
 cases=(
@@ -22,6 +22,4 @@ for case in "${cases[@]}"; do
     echo "ok: $menu > $item highlighted: status bar reads '$STATUS_SEEN'"
 done
 
-app_request_close
-app_wait_exit
-[[ $APP_STATUS == 0 ]] || fail "exit status $APP_STATUS after a close request, expected 0"
+app_close_cleanly

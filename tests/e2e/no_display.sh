@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Without an X server to talk to, the program ends at once with a message
 # that names the display and a non-zero status, not by a signal.
-# shellcheck source=lib.sh
-source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+# shellcheck source=../support/e2e.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/e2e.sh"
 
 # A display number with no server behind it.
 missing=90

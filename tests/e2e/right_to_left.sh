@@ -11,15 +11,15 @@
 # catalogue ships (under Wine a Persian Windows, its formats Persian), and
 # on Linux the character set or the numbers (LC_CTYPE, LC_NUMERIC) in
 # Hebrew under English or German. Prints what it measured, a line a case.
-# shellcheck source=lib.sh
-source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+# shellcheck source=../support/e2e.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/e2e.sh"
 
 # The captions are read through the accessibility tree (a11y.translated):
 # OCR here reads neither script.
 shot=$E2E_TMP/window.png
-# Ink bounds ("X Y W H") of a region of the window: region_ink X Y W H, in
-# the window's coordinates.
-region_ink() {
+# Ink bounds ("X Y W H") of a region of the window as it shows now, from the
+# region's corner: ink_in_region_now X Y W H, in the window's coordinates.
+ink_in_region_now() {
     grab_window "$shot"
     ink_bounds "$shot" "$3x$4+$1+$2"
 }
@@ -47,7 +47,7 @@ highlight_moved() {
 # The status bar's text, as "LEFT RIGHT": its gaps to the window's edges.
 status_gaps() {
     local box
-    box=$(region_ink 0 $((WIN_H - STATUS_BAR_H)) "$WIN_W" "$STATUS_BAR_H")
+    box=$(ink_in_region_now 0 $((WIN_H - STATUS_BAR_H)) "$WIN_W" "$STATUS_BAR_H")
     [[ -n $box ]] || return 1
     read -r x _ w _ <<<"$box"
     echo "$x $((WIN_W - x - w))"
@@ -128,7 +128,7 @@ for entry in "${cases[@]}"; do
     # The button, 264 px from the client area's start and 304 below it, at
     # its natural height; its caption's width is the language's.
     margin=4
-    read -r x y w h < <(region_ink 0 $((client_y + BUTTON_Y - margin)) "$WIN_W" $((BUTTON_H + 2 * margin)))
+    read -r x y w h < <(ink_in_region_now 0 $((client_y + BUTTON_Y - margin)) "$WIN_W" $((BUTTON_H + 2 * margin)))
     [[ -n ${h:-} ]] || fail "$case: no button on the screen"
     ((y == margin && h == BUTTON_H)) \
         || fail "$case: the button stands at y=$((BUTTON_Y + y - margin)), $h high; expected y=$BUTTON_Y, $BUTTON_H high"
@@ -142,7 +142,7 @@ for entry in "${cases[@]}"; do
 
     # The menu titles: from the right edge, as far as the left edge is from
     # them as written (within 4 px), and in the right half.
-    read -r titles_x _ titles_w _ < <(region_ink 0 0 "$WIN_W" $((client_y - 2)))
+    read -r titles_x _ titles_w _ < <(ink_in_region_now 0 0 "$WIN_W" $((client_y - 2)))
     [[ -n ${titles_w:-} ]] || fail "$case: no menu titles on the screen"
     if ((mirrored)); then
         ((WIN_W - titles_x - titles_w <= 12 && titles_x >= WIN_W / 2)) \
@@ -218,10 +218,7 @@ for entry in "${cases[@]}"; do
     dismiss_about || fail "$case: Return did not dismiss the About box"
 
     press_alt_f4
-    app_wait_exit
-    [[ $APP_STATUS == 0 ]] || fail "$case: exit status $APP_STATUS after Alt+F4, expected 0"
-    [[ ! -s $E2E_TMP/stdout && ! -s $E2E_TMP/stderr ]] \
-        || fail "$case: the program printed: $(cat "$E2E_TMP/stdout" "$E2E_TMP/stderr")"
+    app_ends_cleanly Alt+F4 "$case"
 done
 wine_cannot_show "right-to-left formats under a left-to-right display language: Wine takes both" \
     "from LC_MESSAGES (the Persian Windows stands for it, and the in-process table for the choice)"

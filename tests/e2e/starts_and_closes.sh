@@ -2,8 +2,8 @@
 # Whatever it is started with, the program opens its one untitled window and
 # says nothing about options; a close request (what a window manager's close
 # button sends) ends it with status 0.
-# shellcheck source=lib.sh
-source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+# shellcheck source=../support/e2e.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/e2e.sh"
 
 # One argument per case; the first case has none.
 cases=("" --help --bogus $'\xff\xfe')

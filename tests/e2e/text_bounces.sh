@@ -7,10 +7,10 @@
 # sampler that a loaded machine starves sees fewer frames, never wrong ones.
 # With E2E_LANGUAGE set, in that language: in Arabic and Hebrew the window
 # and the drawing are mirrored, and the path is the same.
-# shellcheck source=lib.sh
-source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
-# shellcheck source=bounce.bash
-source "$(dirname "${BASH_SOURCE[0]}")/bounce.bash"
+# shellcheck source=../support/e2e.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/e2e.sh"
+# shellcheck source=../support/bounce.bash
+source "$(dirname "${BASH_SOURCE[0]}")/../support/bounce.bash"
 
 ink_offset=$TEXT_INK_OFFSET
 
@@ -66,6 +66,4 @@ echo "ok: still at y=$still_y (ink row $still_top, x=$ink_x) before Start;" \
 wine_cannot_show "the system timer's 15.625 ms tick, to which Windows rounds a 20 ms timer (about" \
     "31 ms) unless the program asks for a finer one: Wine's timers keep their period"
 
-app_request_close
-app_wait_exit
-[[ $APP_STATUS == 0 ]] || fail "exit status $APP_STATUS after a close request, expected 0"
+app_close_cleanly

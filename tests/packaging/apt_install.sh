@@ -10,7 +10,7 @@ set -euo pipefail
 build=$(cd "${1:?usage: apt_install.sh BUILD_DIR}" && pwd)
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 debs=("$build"/zendrik_*.deb)
-((${#debs[@]} == 1)) && [[ -f ${debs[0]} ]] || { echo "apt_install: not one package in $build: ${debs[*]}" >&2; exit 1; }
+[[ ${#debs[@]} -eq 1 && -f ${debs[0]} ]] || { echo "apt_install: not one package in $build: ${debs[*]}" >&2; exit 1; }
 
 export DEBIAN_FRONTEND=noninteractive
 apt-get -qq -o DPkg::Lock::Timeout=600 install -y --no-install-recommends "${debs[0]}"

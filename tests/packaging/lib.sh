@@ -1,8 +1,10 @@
+# shellcheck shell=bash
 # Shared steps for the install and package tests: compare an installed tree
 # with the expected file list and start the program from it. Builds on the
 # end-to-end helpers; the binary they start is set per test.
 ZENDRIK=${ZENDRIK:-not-installed-yet}
-source "$(dirname "${BASH_SOURCE[0]}")/../e2e/lib.sh"
+# shellcheck source=../support/e2e.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/e2e.sh"
 
 EXPECTED_FILES=$(dirname "${BASH_SOURCE[0]}")/installed-files.txt
 
@@ -42,9 +44,7 @@ run_installed() {
     id=$(basename "$entry" .desktop)
     [[ -n $class && ($class == "$startup" || $class == "$id") ]] \
         || fail "window class is '$class', the desktop entry is $id with StartupWMClass=$startup"
-    app_request_close
-    app_wait_exit 10
-    [[ $APP_STATUS == 0 ]] || fail "$binary ended with status $APP_STATUS, expected 0"
+    app_close_cleanly --within 10 "$binary"
 }
 
 # The shipped languages, from po/LINGUAS.
@@ -68,7 +68,7 @@ check_translated_entry() {
     local entry=$1 language key
     for language in "${LANGUAGES[@]}"; do
         for key in Name Comment; do
-            grep -q "^$key\[$language\]=." "$entry" || fail "$(basename "$entry") has no $key[$language]"
+            grep -q "^$key\[$language\]=." "$entry" || fail "$(basename "$entry") has no ${key}[$language]"
         done
     done
 }
@@ -84,7 +84,5 @@ run_in_german() {
     wait_for_menu_titles Datei
     wait_for_button_word Starten
     APP_ENV=()
-    app_request_close
-    app_wait_exit 10
-    [[ $APP_STATUS == 0 ]] || fail "$1 in German ended with status $APP_STATUS, expected 0"
+    app_close_cleanly --within 10 "$1 in German"
 }

@@ -16,7 +16,8 @@ languages_of() {
     sed -nE "s/.*<$1 xml:lang=\"([^\"]*)\">.*/\1/p" "$METAINFO" \
         | sed -E 's/^([a-z]+)-[A-Z][a-z]{3}(-|$)/\1\2/; s/-/_/'
 }
-for language in $(grep -v '^#' "${LINGUAS:?path of po/LINGUAS}"); do
+mapfile -t languages < <(grep -v '^#' "${LINGUAS:?path of po/LINGUAS}")
+for language in "${languages[@]}"; do
     for element in summary p; do
         count=$(languages_of "$element" | grep -cx "$language" || true)
         expected=1

@@ -21,7 +21,5 @@ echo "frame brightness $frame, darkest text pixel $darkest (of 255), ink at $tx,
 ((darkest < 64)) || fail "the text is not dark (darkest pixel $darkest of 255)"
 ((tw > 20 && th > 5)) || fail "the ink (${tw}x${th}) is not the text"
 
-app_request_close
-app_wait_exit 10
-[[ $APP_STATUS == 0 ]] || fail "exit status $APP_STATUS"
+app_close_cleanly --within 10
 echo "ok: dark text on a white panel under Adwaita:dark"

@@ -70,9 +70,7 @@ for case in "${cases[@]}"; do
     expect_menu File Quit "$expected_file"
     expect_menu Help About "$expected_help"
 
-    app_request_close
-    app_wait_exit 10
-    [[ $APP_STATUS == 0 ]] || fail "$THEME: exit status $APP_STATUS"
+    app_close_cleanly --within 10 "$THEME"
     echo "ok: $THEME: frame brightness $frame, darkest text pixel $darkest on the white panel;" \
         "menus, items and button read as expected"
 done

@@ -5,16 +5,16 @@
 # shellcheck source=lib.sh
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
-# Start, a little animation, About, Quit; the status must be 0.
+# Start, a little animation, About, Quit; the status must be 0, and
+# nothing printed.
 full_run() {
     app_wait_window
     click_start
     wait_for_motion
     about_and_dismiss
     press_alt_f4
-    app_wait_exit 10
+    app_ends_cleanly --within 10 Alt+F4 "$1"
     echo "$1: exit status $APP_STATUS"
-    [[ $APP_STATUS == 0 ]] || fail "$1: exit status $APP_STATUS"
 }
 
 sandbox=$E2E_TMP/sandbox

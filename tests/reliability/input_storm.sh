@@ -15,7 +15,7 @@
 # printed, not judged, as in the sanitizer build, whose figures are the
 # sanitizer's), CHAOS_LOG a file to keep the actions in, X_PING the ping
 # tool. Runs through tests/support/xvfb-exec
-# with what tests/e2e/lib.sh needs, as ctest does (or `make chaos`).
+# with what tests/support/e2e.sh needs, as ctest does (or `make chaos`).
 # shellcheck source=lib.sh
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 # shellcheck source=../e2e/bounce.bash

@@ -1,15 +1,15 @@
 # shellcheck shell=bash disable=SC2034  # sets variables for the scripts that source it
 # Shared steps for the reliability tests, on top of the end-to-end tests'
-# (tests/e2e/lib.sh): the layout at another GDK_SCALE, About shown and
+# (tests/support/e2e.sh): the layout at another GDK_SCALE, About shown and
 # dismissed by its keys, a brightness reading and the program's memory.
 # Sourced by the scripts here.
 
-# shellcheck source=../e2e/lib.sh
-source "$(dirname "${BASH_SOURCE[0]}")/../e2e/lib.sh"
+# shellcheck source=../support/e2e.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/e2e.sh"
 
 # Under GDK_SCALE the toolkit lays the window out in unscaled pixels and GTK
 # draws every one of them as SCALE x SCALE: multiplies the layout that
-# lib.sh looks for. Call before app_wait_window.
+# the end-to-end steps look for. Call before app_wait_window.
 layout_scale() {
     local scale=$1 name
     for name in PANEL_W PANEL_H PANEL_OFFSET_Y BUTTON_X BUTTON_Y BUTTON_W BUTTON_H STATUS_BAR_H; do

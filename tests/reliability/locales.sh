@@ -27,19 +27,13 @@ grab_labels() {
     grab_screen "${BUTTON_REGION[@]}" "$prefix-button.png"
 }
 
-close_and_check() {
-    app_request_close
-    app_wait_exit 10
-    [[ $APP_STATUS == 0 ]] || fail "$1: exit status $APP_STATUS"
-}
-
 binary=$ZENDRIK
 grab_labels "$E2E_TMP/reference" LANG=C.UTF-8
 for word in File Help; do
     wait_for_word "$word" "${MENU_REGION[@]}"
 done
 wait_for_word Start "${BUTTON_REGION[@]}"
-close_and_check "C.UTF-8"
+app_close_cleanly --within 10 "C.UTF-8"
 
 cases=("LANG=$missing" "LC_ALL=$missing" "LANG=$missing LC_ALL=$missing" "LANG=C")
 for case in "${cases[@]}"; do
@@ -49,7 +43,7 @@ for case in "${cases[@]}"; do
         differing=$(differing_pixels "$E2E_TMP/reference-$part.png" "$E2E_TMP/case-$part.png")
         [[ $differing == 0 ]] || fail "$case: the $part differs from C.UTF-8's in $differing pixels"
     done
-    close_and_check "$case"
+    app_close_cleanly --within 10 "$case"
     echo "$case: started, labels as under C.UTF-8, exit status $APP_STATUS"
 done
 echo "ok: missing locales and LANG=C start with the labels as written"

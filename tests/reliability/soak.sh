@@ -6,7 +6,7 @@
 # Environment: SOAK_INTERVAL (seconds between lines), SOAK_WARMUP (seconds
 # of animation before the reference RSS is taken), SOAK_RSS_BOUND_KB (the
 # growth allowed after it). Runs through tests/support/xvfb-exec with what
-# tests/e2e/lib.sh needs, as ctest does (or `make soak`).
+# tests/support/e2e.sh needs, as ctest does (or `make soak`).
 #
 # Paints are counted from outside: x-ink-trace follows the text's top edge
 # every few milliseconds, and every paint moves it 2 pixels.
@@ -68,8 +68,7 @@ done
 wait "$tracer" || fail "x-ink-trace failed"
 
 press_alt_f4
-app_wait_exit 10
-[[ $APP_STATUS == 0 ]] || fail "exit status $APP_STATUS after the soak"
+app_ends_cleanly --within 10 "Alt+F4 after the soak"
 echo "ok: ${duration}s, ${paints} paints" \
     "($(awk -v p="$paints" -v d="$duration" 'BEGIN {printf "%.1f", p / d}')/s)," \
     "RSS after warm-up ${reference_rss} kB, peak ${peak_rss} kB" \

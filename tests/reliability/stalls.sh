@@ -63,6 +63,5 @@ done
 exec {trace}<&-
 
 press_alt_f4
-app_wait_exit
-((APP_STATUS == 0)) || fail "exit status $APP_STATUS after Alt+F4, expected 0"
+app_ends_cleanly Alt+F4
 echo "ok: survived both stops, the text went on along its path and Alt+F4 ended it with status 0"

@@ -20,7 +20,7 @@ read -ra languages <<<"${SCALING_LANGUAGES:-en pl fr de ja he ar}"
 # STATUS_TOP (in the window) to that edge, or to the window's height.
 status_bar_top() {
     local box
-    box=$(region_ink 2 "$1" 3 $((WIN_H - $1)))
+    box=$(snapshot_ink_in_window 2 "$1" 3 $((WIN_H - $1)))
     STATUS_TOP=$WIN_H
     [[ -z $box ]] || read -r _ STATUS_TOP _ _ <<<"$box"
 }
@@ -29,7 +29,7 @@ status_bar_top() {
 # coordinates): sets HELP_BOX ("X Y W H") once there is ink there.
 help_shown() {
     grab_window "$shot"
-    HELP_BOX=$(region_ink 3 "$help_top" $((WIN_W - 6)) $((WIN_H - help_top - 1)))
+    HELP_BOX=$(snapshot_ink_in_window 3 "$help_top" $((WIN_W - 6)) $((WIN_H - help_top - 1)))
     [[ -n $HELP_BOX ]]
 }
 help_gone() {
@@ -101,7 +101,7 @@ for language in "${languages[@]}"; do
 
     grab_window "$shot"
     # The menu titles, above the client area, whole: clear of every edge.
-    read -r tx ty tw th < <(region_ink 0 0 "$WIN_W" $((client_y - 2)))
+    read -r tx ty tw th < <(snapshot_ink_in_window 0 0 "$WIN_W" $((client_y - 2)))
     [[ -n ${th:-} ]] || fail "$language: no menu titles on the screen"
     ((tx > 0 && ty > 0 && tx + tw < WIN_W - 4 && ty + th < client_y - 2)) \
         || fail "$language: the menu titles at $tx,$ty ${tw}x$th touch an edge of the bar above y=$client_y"
@@ -124,7 +124,7 @@ for language in "${languages[@]}"; do
     # The button, the one thing between the panel and the status bar.
     panel_bottom=$((client_y + PANEL_OFFSET_Y + PANEL_H))
     status_bar_top "$panel_bottom"
-    read -r bx by bw bh < <(region_ink 0 "$panel_bottom" "$WIN_W" $((STATUS_TOP - panel_bottom)))
+    read -r bx by bw bh < <(snapshot_ink_in_window 0 "$panel_bottom" "$WIN_W" $((STATUS_TOP - panel_bottom)))
     [[ -n ${bh:-} ]] || fail "$language: no button on the screen"
     button_x=$((bx - client_x)) button_end=$((bx + bw))
     if ((RIGHT_TO_LEFT)); then
@@ -163,8 +163,7 @@ for language in "${languages[@]}"; do
         "$BUTTON_X,$BUTTON_Y ${bw}x$bh" "$tx..$((tx + tw))" "$hy..$((hy + hh))" "$ih"
 
     if [[ $language != en ]]; then
-        app_request_close
-        app_wait_exit
+        app_close_cleanly "$language"
         continue
     fi
 
@@ -183,8 +182,7 @@ for language in "${languages[@]}"; do
     dismiss_about || fail "Return did not dismiss the About box"
     echo "ok: About read '$about_text'"
 
-    app_request_close
-    app_wait_exit
+    app_close_cleanly "$language"
 done
 echo "ok: at ${LAYOUT_PERCENT} % (display scale $DISPLAY_SCALE) every control is whole and clear of the others"
 wine_cannot_show "a move to a screen of another DPI: Wine has one DPI for all screens and sends no" \

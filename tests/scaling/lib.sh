@@ -1,16 +1,16 @@
 # shellcheck shell=bash disable=SC2034  # sets variables for the scripts that source it
 # Shared steps for the scaling tests, on top of the end-to-end tests'
-# (tests/e2e/lib.sh) and their bounce judge (tests/e2e/bounce.bash): the
-# layout that lib.sh looks for, scaled as the user's settings ask.
+# (tests/support/e2e.sh) and their bounce judge (tests/support/bounce.bash):
+# the layout that those steps look for, scaled as the user's settings ask.
 #
 # LAYOUT_PERCENT is how much larger than at the standard settings the
 # window must be laid out, in percent; DISPLAY_SCALE the whole-number scale
 # of GTK's or the compositor's beneath the program (1 under Wine).
 
-# shellcheck source=../e2e/lib.sh
-source "$(dirname "${BASH_SOURCE[0]}")/../e2e/lib.sh"
-# shellcheck source=../e2e/bounce.bash
-source "$(dirname "${BASH_SOURCE[0]}")/../e2e/bounce.bash"
+# shellcheck source=../support/e2e.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/e2e.sh"
+# shellcheck source=../support/bounce.bash
+source "$(dirname "${BASH_SOURCE[0]}")/../support/bounce.bash"
 
 : "${LAYOUT_PERCENT:?expected scale of the layout, in percent}"
 
@@ -23,7 +23,7 @@ if on_wine && [[ -n ${LOG_PIXELS:-} ]]; then
     wineserver -w
 fi
 
-# What lib.sh looks for, on the screen: the panel's size and place.
+# What the end-to-end steps look for, on the screen: the panel's size and place.
 layout_on_screen 392
 PANEL_W=$PX
 layout_on_screen 264
@@ -41,9 +41,9 @@ TEXT_X=$PX
 
 shot=$E2E_TMP/window.png
 # Ink bounds ("X Y W H", in the window) of a region of the window as the
-# last snapshot shows it: region_ink X Y W H, in the window's coordinates;
-# nothing if it is clear. The snapshot: grab_window "$shot".
-region_ink() {
+# last snapshot shows it: snapshot_ink_in_window X Y W H, in the window's
+# coordinates; nothing if it is clear. The snapshot: grab_window "$shot".
+snapshot_ink_in_window() {
     local box
     box=$(ink_bounds "$shot" "$3x$4+$1+$2")
     [[ -n $box ]] || return 0

@@ -4,8 +4,8 @@
 # with the menu titles File and Help, the white 392x264 panel at (0, 8) of
 # the client area and the Start button at (264, 304); a close request ends
 # it with status 0 and nothing printed.
-# shellcheck source-path=SCRIPTDIR source=../e2e/lib.sh
-source "$(dirname "${BASH_SOURCE[0]}")/../e2e/lib.sh"
+# shellcheck source-path=SCRIPTDIR source=../support/e2e.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/e2e.sh"
 
 app_start
 app_wait_window
@@ -38,11 +38,7 @@ status_top=$((WIN_H - STATUS_BAR_H))
 ((client_top + BUTTON_Y + BUTTON_H <= status_top)) \
     || fail "the button reaches y=$((client_top + BUTTON_Y + BUTTON_H)) of the window, below the status bar's top at $status_top"
 
-app_request_close
-app_wait_exit
-[[ $APP_STATUS == 0 ]] || fail "exit status $APP_STATUS after a close request, expected 0"
-[[ ! -s $E2E_TMP/stdout && ! -s $E2E_TMP/stderr ]] \
-    || fail "printed: $(cat "$E2E_TMP/stdout" "$E2E_TMP/stderr")"
+app_close_cleanly
 echo "ok: one untitled ${WIN_W}x$WIN_H window: File and Help above the client area at y=$client_top," \
     "the ${PANEL_W}x$PANEL_H panel at (0, $PANEL_OFFSET_Y) of it, Start ${w}x$h at ($BUTTON_X, $BUTTON_Y);" \
     "status 0 and silent after a close request"

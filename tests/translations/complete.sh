@@ -21,7 +21,7 @@ msgcmp --use-untranslated "$tmp/fresh.pot" "$PO_DIR/zendrik.pot" 2>"$tmp/log" \
     || { cat "$tmp/log" >&2; fail "po/zendrik.pot holds texts the sources no longer have"; }
 
 mapfile -t languages < <(grep -v '^#' "$PO_DIR/LINGUAS")
-mapfile -t files < <(cd "$PO_DIR" && ls -- *.po | sed 's/\.po$//')
+mapfile -t files < <(cd "$PO_DIR" && printf '%s\n' *.po | sed 's/\.po$//')
 [[ "${languages[*]}" == "${files[*]}" ]] \
     || fail "po/LINGUAS lists '${languages[*]}', po/ holds '${files[*]}'"
 

@@ -1,22 +1,22 @@
 # shellcheck shell=bash
 # Shared steps for the tests of what screen readers on Windows read, on top
-# of the end-to-end tests' (tests/e2e/lib.sh, whose Wine backend starts,
+# of the end-to-end tests' (tests/support/e2e.sh, whose Wine backend starts,
 # finds, drives and closes the program): the program under Wine (the test
 # runs under tests/support/wine-exec) and our MSAA client
 # (tests/support/msaa-client.cpp) reading it from another process, as a
 # screen reader does. Sourced by the scripts here.
 
-# shellcheck source=../../e2e/lib.sh
-source "$(dirname "${BASH_SOURCE[0]}")/../../e2e/lib.sh"
+# shellcheck source=../../support/e2e.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../support/e2e.sh"
 
 : "${MSAA_CLIENT:?msaa-client.exe, our MSAA client}"
 on_wine || fail "run under wine-exec"
 
-# Alt+F4, as a user ends the program; it must end with status 0.
+# Alt+F4, as a user ends the program; it must end with status 0, and
+# nothing printed.
 app_close() {
     press_alt_f4
-    app_wait_exit
-    [[ $APP_STATUS == 0 ]] || fail "exit status $APP_STATUS after Alt+F4, expected 0"
+    app_ends_cleanly Alt+F4
 }
 
 # F1 in the main window; the About box (ABOUT_TITLE) must open.
@@ -32,6 +32,7 @@ msaa() {
 
 # The accessibility tree of the program's COUNT (default 1) windows, with
 # the lines of the client's output as the client prints them.
+# shellcheck disable=SC2120 # COUNT is optional
 read_tree() {
     msaa tree zendrik.exe "${1:-1}" | tr -d '\r'
 }

@@ -6,8 +6,8 @@
 # and Escape dismiss the About box. The item that the keys highlight is told
 # by its help text in the status bar, the focus by the dotted rectangle that
 # Windows draws inside the button that has it.
-# shellcheck source=../lib.sh
-source "$(dirname "${BASH_SOURCE[0]}")/../lib.sh"
+# shellcheck source=../../support/e2e.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../support/e2e.sh"
 
 # The focus waited for (see pointer_into_window) before every key.
 keys() {
@@ -88,6 +88,5 @@ keys Down
 poll 20 menu_found || fail "F10 and Down did not drop the File menu"
 wait_for_status "Quit the application"
 keys Return
-app_wait_exit
-[[ $APP_STATUS == 0 ]] || fail "exit status $APP_STATUS after File > Quit from the keys, expected 0"
+app_ends_cleanly "File > Quit from the keys"
 echo "ok: F10, Down and Return chose Quit, which ended the program with status 0"

@@ -4,8 +4,8 @@
 # program's catalogue for it (pt_BR, zh_CN): F1 opens the box titled as that
 # language has it. Both as Windows 7 gives the display language (Wine's
 # default) and as Windows 10 does, as a list of preferred languages.
-# shellcheck source=../lib.sh
-source "$(dirname "${BASH_SOURCE[0]}")/../lib.sh"
+# shellcheck source=../../support/e2e.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../support/e2e.sh"
 
 on_wine || fail "a test of the Windows build under Wine"
 
@@ -29,7 +29,6 @@ for case in "${cases[@]}"; do
     wait_for_about
     dismiss_about || fail "$version, $language: Return did not dismiss the box"
     press_alt_f4
-    app_wait_exit
-    [[ $APP_STATUS == 0 ]] || fail "$version, $language: exit status $APP_STATUS after Alt+F4, expected 0"
+    app_ends_cleanly Alt+F4 "$version, $language"
     echo "ok: $version, display language $language: F1 opened '$title'"
 done

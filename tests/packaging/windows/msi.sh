@@ -18,15 +18,15 @@ property() { msiinfo export "$1" Property | awk -F'\t' -v n="$2" '$1 == n { prin
 
 # An older release of the same package, with a translation catalogue of a
 # language that this one lacks: the upgrade must take it away.
-printf 'a catalogue\n' >"$WIN_TMP/zendrik.mo"
-cat >"$WIN_TMP/old-settings.cmake" <<CMAKE
+printf 'a catalogue\n' >"$E2E_TMP/zendrik.mo"
+cat >"$E2E_TMP/old-settings.cmake" <<CMAKE
 include("$WINDOWS_PACKAGING_SETTINGS")
 set(ZENDRIK_CATALOGUE_LANGUAGES eo)
-set(ZENDRIK_CATALOGUES "$WIN_TMP/zendrik.mo")
+set(ZENDRIK_CATALOGUES "$E2E_TMP/zendrik.mo")
 CMAKE
-old_msi=$WIN_TMP/zendrik-0.9.0-x64.msi
-cmake -D "SETTINGS=$WIN_TMP/old-settings.cmake" -D VERSION=0.9.0 -D "OUTPUT=$old_msi" -P "$MSI_SCRIPT" \
-    >"$WIN_TMP/old-msi.log" 2>&1 || { cat "$WIN_TMP/old-msi.log" >&2; fail "could not build the older MSI"; }
+old_msi=$E2E_TMP/zendrik-0.9.0-x64.msi
+cmake -D "SETTINGS=$E2E_TMP/old-settings.cmake" -D VERSION=0.9.0 -D "OUTPUT=$old_msi" -P "$MSI_SCRIPT" \
+    >"$E2E_TMP/old-msi.log" 2>&1 || { cat "$E2E_TMP/old-msi.log" >&2; fail "could not build the older MSI"; }
 old_code=$(property "$old_msi" ProductCode)
 new_code=$(property "$ZENDRIK_MSI" ProductCode)
 [[ $old_code != "$new_code" ]] || fail "versions 0.9.0 and $ZENDRIK_VERSION share the ProductCode $new_code"
@@ -41,7 +41,7 @@ start_menus=("$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs"
 
 msiexec() {
     local status=0
-    wine msiexec "$@" /qn >"$WIN_TMP/msiexec.log" 2>&1 || status=$?
+    wine msiexec "$@" /qn >"$E2E_TMP/msiexec.log" 2>&1 || status=$?
     return "$status"
 }
 shortcuts() {
@@ -93,14 +93,14 @@ msiinfo export "$ZENDRIK_MSI" Icon | grep -q '^zendrik\.ico'$'\t' || fail "no ze
 target=$(msiinfo export "$ZENDRIK_MSI" Shortcut | tr -d '\r' | awk -F'\t' '$3 == "Zendrik" { print $5 }')
 [[ $target == '[#zendrik.exe]' ]] || fail "the shortcut's target is '$target', expected the file [#zendrik.exe]"
 
-# A user starts it from the Start menu.
-app_start start /wait /unix "${links[0]}"
+# A user starts it from the Start menu: Windows' start opens the shortcut.
+ZENDRIK=start
+app_start /wait /unix "${links[0]}"
 app_wait_window
 command_line=$(window_command_line)
 [[ $command_line == *'C:\Program Files\Zendrik\zendrik.exe'* ]] || fail "the shortcut started $command_line"
 app_close_with_alt_f4
-app_wait_exit 30
-[[ $APP_STATUS == 0 ]] || fail "the program started from the shortcut ended with status $APP_STATUS"
+app_ends_cleanly Alt+F4 "the program started from the shortcut"
 
 # An older version does not go over a newer one.
 if msiexec /i "$(winepath -w "$old_msi")"; then

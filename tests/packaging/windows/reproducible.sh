@@ -12,30 +12,33 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 unset SOURCE_DATE_EPOCH
 epoch=$("$SOURCE_DIR/scripts/source-date-epoch")
 build() {
-    cmake -S "$SOURCE_DIR" -B "$1" -DCMAKE_TOOLCHAIN_FILE="$SOURCE_DIR/cmake/mingw-w64.cmake" \
+    if ! cmake -S "$SOURCE_DIR" -B "$1" -DCMAKE_TOOLCHAIN_FILE="$SOURCE_DIR/cmake/mingw-w64.cmake" \
         -DZENDRIK_WX_MSW_PREFIX="$ZENDRIK_WX_MSW_PREFIX" -DCMAKE_BUILD_TYPE="$BUILD_TYPE" \
-        -DZENDRIK_BUILD_TESTS=OFF >"$1.log" 2>&1 &&
-        cmake --build "$1" -j 3 >>"$1.log" 2>&1 || { cat "$1.log" >&2; fail "the build in $1 failed"; }
+        -DZENDRIK_BUILD_TESTS=OFF >"$1.log" 2>&1 ||
+        ! cmake --build "$1" -j 3 >>"$1.log" 2>&1; then
+        cat "$1.log" >&2
+        fail "the build in $1 failed"
+    fi
 }
 packages=(zendrik.exe "zendrik-$ZENDRIK_VERSION-x64.msi" "zendrik-$ZENDRIK_VERSION-windows-x64.zip")
-build "$WIN_TMP/first"
+build "$E2E_TMP/first"
 # A build that took the time of day into its output would now differ.
 started=$(date +%s)
 clock_moved() { (($(date +%s) > started)); }
 poll 5 clock_moved
-build "$WIN_TMP/second"
+build "$E2E_TMP/second"
 for package in "${packages[@]}"; do
-    [[ -f $WIN_TMP/first/$package ]] || fail "the build made no $package"
-    cmp "$WIN_TMP/first/$package" "$WIN_TMP/second/$package" || fail "two builds of $package differ"
+    [[ -f $E2E_TMP/first/$package ]] || fail "the build made no $package"
+    cmp "$E2E_TMP/first/$package" "$E2E_TMP/second/$package" || fail "two builds of $package differ"
 done
 
-msi=$WIN_TMP/first/${packages[1]}
+msi=$E2E_TMP/first/${packages[1]}
 for field in Created 'Last saved'; do
     dated=$(TZ=UTC msiinfo suminfo "$msi" | sed -n "s/^$field: //p")
     [[ $dated == "$(TZ=UTC date -d "@$epoch" '+%a %b %e %H:%M:%S %Y')" ]] || fail "the MSI's '$field' is '$dated'"
 done
 # A zip's (DOS) times count in steps of 2 s.
 stamp=$(TZ=UTC date -d "@$((epoch - epoch % 2))" +%Y%m%d.%H%M%S)
-other=$(TZ=UTC zipinfo -T "$WIN_TMP/first/${packages[2]}" | awk -v t="$stamp" '$NF ~ /^zendrik-/ && $(NF-1) != t')
+other=$(TZ=UTC zipinfo -T "$E2E_TMP/first/${packages[2]}" | awk -v t="$stamp" '$NF ~ /^zendrik-/ && $(NF-1) != t')
 [[ -z $other ]] || fail "members of the .zip not dated $stamp:"$'\n'"$other"
 echo "ok: two builds of ${packages[*]} are identical, the packages dated $stamp UTC"

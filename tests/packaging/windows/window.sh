@@ -27,15 +27,16 @@ workspace=$(colour AppWorkSpace)
 
 wine reg add 'HKCU\Software\Wine\Debug' /v RelayInclude /t REG_SZ \
     /d 'winmm.timeBeginPeriod;winmm.timeEndPeriod' /f >/dev/null 2>&1 || fail "could not set up the relay trace"
-WINEDEBUG=+relay app_start "$ZENDRIK_EXE"
+ZENDRIK=$ZENDRIK_EXE
+WINEDEBUG=+relay app_start
 app_wait_window
 
 # The free part of the client area: right of the panel (392 px wide, at
 # the top) and below it, left of the Start button (at 264, 304). The first
 # paint may come a moment after the window is mapped.
 pixel() {
-    import -window "$APP_WINDOW" "$WIN_TMP/window.png" 2>/dev/null &&
-        convert "$WIN_TMP/window.png" -format "%[fx:int(255*p{$1,$2}.r)],%[fx:int(255*p{$1,$2}.g)],%[fx:int(255*p{$1,$2}.b)]" info:
+    import -window "$APP_WINDOW" "$E2E_TMP/window.png" 2>/dev/null &&
+        convert "$E2E_TMP/window.png" -format "%[fx:int(255*p{$1,$2}.r)],%[fx:int(255*p{$1,$2}.g)],%[fx:int(255*p{$1,$2}.b)]" info:
 }
 background_painted() {
     [[ $(pixel 396 100) == "$face" && $(pixel 100 320) == "$face" ]]
@@ -45,8 +46,8 @@ poll 30 background_painted \
 
 # _NET_WM_ICON: width, height and ARGB pixels, for each size. The 32x32
 # one must be the program's icon, the SVG drawn at that size.
-xprop -id "$APP_WINDOW" -notype 32c _NET_WM_ICON >"$WIN_TMP/icon.txt" || fail "no _NET_WM_ICON"
-PYTHONPATH=$(dirname "${BASH_SOURCE[0]}") /usr/bin/python3 - "$WIN_TMP/icon.txt" "$ZENDRIK_SVG" <<'PYTHON' \
+xprop -id "$APP_WINDOW" -notype 32c _NET_WM_ICON >"$E2E_TMP/icon.txt" || fail "no _NET_WM_ICON"
+PYTHONPATH=$(dirname "${BASH_SOURCE[0]}") /usr/bin/python3 - "$E2E_TMP/icon.txt" "$ZENDRIK_SVG" <<'PYTHON' \
     || fail "the window's icon is not the program's"
 import sys
 import icon_reference
@@ -68,7 +69,7 @@ PYTHON
 app_close_with_alt_f4
 app_wait_exit 30
 [[ $APP_STATUS == 0 ]] || fail "the program ended with status $APP_STATUS"
-calls=$(grep -oE '(Call|Ret) +winmm\.time(Begin|End)Period\([^)]*\)( retval=[0-9a-f]+)?' "$WIN_TMP/stderr" | tr -s ' ')
+calls=$(grep -oE '(Call|Ret) +winmm\.time(Begin|End)Period\([^)]*\)( retval=[0-9a-f]+)?' "$E2E_TMP/stderr" | tr -s ' ')
 expected="Call winmm.timeBeginPeriod(00000001)
 Ret winmm.timeBeginPeriod() retval=00000000
 Call winmm.timeEndPeriod(00000001)

@@ -19,9 +19,9 @@ grep -q 'Permission is hereby granted' "$unpacked/$top/LICENSE.txt" || fail "LIC
 # Windows' Notepad before 2018 shows a file with Unix line ends as one line.
 grep -q $'\r$' "$unpacked/$top/LICENSE.txt" || fail "LICENSE.txt has no Windows line ends"
 
-app_start "$unpacked/$top/zendrik.exe"
+ZENDRIK=$unpacked/$top/zendrik.exe
+app_start
 app_wait_window
 app_close_with_alt_f4
-app_wait_exit 30
-[[ $APP_STATUS == 0 ]] || fail "the unpacked program ended with status $APP_STATUS"
+app_ends_cleanly Alt+F4 "the unpacked program"
 echo "ok: $(basename "$ZENDRIK_ZIP") unpacked, its program started and ended with status 0"
