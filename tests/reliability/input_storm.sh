@@ -18,8 +18,8 @@
 # with what tests/support/e2e.sh needs, as ctest does (or `make chaos`).
 # shellcheck source=lib.sh
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
-# shellcheck source=../e2e/bounce.bash
-source "$(dirname "${BASH_SOURCE[0]}")/../e2e/bounce.bash"
+# shellcheck source=../support/bounce.bash
+source "$(dirname "${BASH_SOURCE[0]}")/../support/bounce.bash"
 
 : "${X_PING:?path of x-ping}"
 duration=${CHAOS_SECONDS:-60}

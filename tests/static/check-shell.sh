@@ -7,15 +7,8 @@
 set -euo pipefail
 cd "${1:?usage: check-shell.sh SOURCE_DIR}"
 command -v shellcheck >/dev/null || { echo "shellcheck is not installed (scripts/install-deps test)" >&2; exit 1; }
-# The bounce judge reads first_paint and ink_offset, which the scripts that
-# source it set, and its follow_bounce declares last_top= without a value:
-# those two findings stand until its rewrite, every other one counts.
-judge=tests/support/bounce.bash
-mapfile -t files < <(find tests -type f \( -name '*.sh' -o -name '*.bash' \) ! -path "$judge" | LC_ALL=C sort)
+mapfile -t files < <(find tests -type f \( -name '*.sh' -o -name '*.bash' \) | LC_ALL=C sort)
 files+=(tests/support/xvfb-exec tests/support/wayland-exec tests/support/wine-exec
     scripts/* bench/run-bench bench/run-bench-wayland bench/wayland-watch po/extract)
-status=0
-shellcheck "${files[@]}" || status=1
-shellcheck --exclude=SC2154,SC1007 "$judge" || status=1
-((status == 0)) || exit 1
-echo "ok: shellcheck found nothing in $((${#files[@]} + 1)) files"
+shellcheck "${files[@]}"
+echo "ok: shellcheck found nothing in ${#files[@]} files"

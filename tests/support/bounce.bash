@@ -1,6 +1,6 @@
-# shellcheck shell=bash disable=SC2034  # sets variables for the scripts that source it
+# shellcheck shell=bash disable=SC2034,SC2154  # sets variables for its sourcers, and reads first_paint and ink_offset of theirs
 # The judge of the bouncing text, for the scripts that follow it on the
-# screen (sourced after lib.sh): every sample of the panel's ink, as
+# screen (sourced after e2e.sh): every sample of the panel's ink, as
 # panel_ink_trace --paints gives it, against the table's path (path_y).
 #
 # The path is in layout units; on the screen it is scaled as the program
@@ -79,7 +79,7 @@ paints_to_reach() {
 follow_bounce() {
     local ms gap top paints last_paints=0 counted n=$first_paint fewest=0 exact=1 still_for status judged=0
     path_on_screen "$n"
-    local seen_bottom=0 seen_top=0 first_ms='' moved_ms='' last_ms=0 last_gap=0 last_top=
+    local seen_bottom=0 seen_top=0 first_ms='' moved_ms='' last_ms=0 last_gap=0 last_top=''
     # Text that moves on every 20 ms tick cannot stand still this long on
     # any machine that still runs the timer.
     local still_limit_ms=$(($(patient 10) * 1000))
@@ -149,11 +149,11 @@ turns_passed() {
 # Waits until the text stands still before Start: one line of the trace in
 # 1.5 s (the window system may still paint the new window once more, which
 # moves it a step). Sets STILL_TOP to its ink's top row.
+text_stands_still() {
+    still=$(panel_ink_trace 1.5)
+    (($(wc -l <<<"$still") == 1))
+}
 wait_until_still() {
-    text_stands_still() {
-        still=$(panel_ink_trace 1.5)
-        (($(wc -l <<<"$still") == 1))
-    }
     poll 20 text_stands_still || fail "the text kept moving before Start:"$'\n'"$still"
     read -r _ _ STILL_TOP <<<"$still"
 }

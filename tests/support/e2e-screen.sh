@@ -201,11 +201,12 @@ if on_wine; then
     TEXT_INK_OFFSET=2
 fi
 
-# Waits until the text in the panel has moved twice.
+# Waits until the text in the panel has moved twice, within the given
+# seconds (30), stretched by TEST_PATIENCE.
 # shellcheck disable=SC2120 # its timeout is optional
 wait_for_motion() {
     local moves
-    moves=$(panel_ink_trace "${1:-30}" | head -n 3 | wc -l) || true
+    moves=$(panel_ink_trace "$(patient "${1:-30}")" | head -n 3 | wc -l) || true
     ((moves == 3)) || fail "the text did not move"
 }
 
