@@ -12,11 +12,14 @@
 #endif
 
 #include <array>
+#include <cctype>
 #include <clocale>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -35,18 +38,181 @@ wxString LanguageOfLocale(const wxString& locale)
     return locale.BeforeFirst('@').BeforeFirst('.');
 }
 
-// A message catalogue whose tables and strings all lie inside the file.
-// Checked here before the toolkit parses it, since the toolkit's own parser
-// does not check every offset: it reads the tables wherever the header puts
-// them, before 3.2.11 it added a string's offset and length in 32 bits (a sum
-// that wraps passed), and it takes a last string without its NUL. A damaged
-// file must never be read past its end.
+// The largest catalogue read. The program's own are a few kB and the
+// toolkit's largest about 200 kB; a file 80 times that is no catalogue
+// anyone wrote, and reading it whole at every start would cost what a
+// hostile file wants it to.
+constexpr std::uint64_t largestCatalogue = std::uint64_t{16} << 20;
+
+// How deep a plural expression may nest: parentheses, the arms of ?:, and
+// each further operator of a chain (the toolkit's parser recurses for all of
+// them). Real languages nest a few levels (Arabic's six forms, five); the
+// toolkit's parser overflows the stack somewhere past 10,000.
+constexpr int deepestPlural = 100;
+
+// Reads a Plural-Forms value as the toolkit's parser does, refusing what it
+// would not read whole.
+class PluralFormsReader
+{
+public:
+    explicit PluralFormsReader(std::string text) : text(std::move(text)) {}
+
+    // "nplurals=N; plural=EXPRESSION;", the last ';' optional as gettext
+    // allows (Debian's Finnish catalogue of the toolkit has none).
+    bool Read()
+    {
+        if (!Word("nplurals") || !Symbol("=") || !Number() || !Symbol(";") || !Word("plural")
+            || !Symbol("=") || !Expression(0))
+        {
+            return false;
+        }
+        Symbol(";");
+        SkipSpace();
+        return at == text.size();
+    }
+
+private:
+    void SkipSpace()
+    {
+        while (at < text.size() && std::isspace(static_cast<unsigned char>(text[at])) != 0)
+        {
+            ++at;
+        }
+    }
+
+    bool Symbol(const char* symbol)
+    {
+        SkipSpace();
+        const std::string wanted(symbol);
+        if (text.compare(at, wanted.size(), wanted) != 0)
+        {
+            return false;
+        }
+        // "=" is not the start of "==", nor "<" of "<=".
+        const std::size_t after = at + wanted.size();
+        if (wanted.size() == 1 && after < text.size() && text[after] == '='
+            && std::string("=<>!").find(wanted[0]) != std::string::npos)
+        {
+            return false;
+        }
+        at = after;
+        return true;
+    }
+
+    bool Word(const char* word)
+    {
+        SkipSpace();
+        std::size_t end = at;
+        while (end < text.size() && std::isalpha(static_cast<unsigned char>(text[end])) != 0)
+        {
+            ++end;
+        }
+        if (text.compare(at, end - at, word) != 0)
+        {
+            return false;
+        }
+        at = end;
+        return true;
+    }
+
+    // At most 9 digits: the toolkit adds them up in a long without checking.
+    bool Number()
+    {
+        SkipSpace();
+        std::size_t end = at;
+        while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end])) != 0)
+        {
+            ++end;
+        }
+        if (end == at || end - at > 9)
+        {
+            return false;
+        }
+        at = end;
+        return true;
+    }
+
+    bool Primary(int depth)
+    {
+        if (Symbol("("))
+        {
+            return Expression(depth + 1) && Symbol(")");
+        }
+        return Word("n") || Number();
+    }
+
+    // The operators from the loosest binding to the tightest; each level
+    // chains the next.
+    bool Operation(int level, int depth)
+    {
+        static const std::array<std::vector<const char*>, 5> levels = {
+            {{"||"}, {"&&"}, {"==", "!="}, {">=", "<=", ">", "<"}, {"%"}}};
+        if (depth > deepestPlural)
+        {
+            return false;
+        }
+        const auto next = [&](int d) {
+            return level + 1 < static_cast<int>(levels.size()) ? Operation(level + 1, d)
+                                                               : Primary(d);
+        };
+        if (!next(depth))
+        {
+            return false;
+        }
+        for (int chained = depth + 1;; ++chained)
+        {
+            bool found = false;
+            for (const char* op : levels.at(static_cast<std::size_t>(level)))
+            {
+                found = found || Symbol(op);
+            }
+            if (!found)
+            {
+                return true;
+            }
+            if (chained > deepestPlural || !next(chained))
+            {
+                return false;
+            }
+        }
+    }
+
+    bool Expression(int depth)
+    {
+        if (depth > deepestPlural || !Operation(0, depth))
+        {
+            return false;
+        }
+        if (!Symbol("?"))
+        {
+            return true;
+        }
+        return Expression(depth + 1) && Symbol(":") && Expression(depth + 1);
+    }
+
+    std::string text;
+    std::size_t at = 0;
+};
+
+bool IsSanePluralForms(const std::string& value)
+{
+    return PluralFormsReader(value).Read();
+}
+
+// A message catalogue the toolkit's parser can read without harm, checked
+// here before it parses it: the parser does not check every offset. It reads
+// the tables wherever the header puts them, and entry 0 of both even when
+// there are no strings; before 3.2.11 it added a string's offset and length
+// in 32 bits (a sum that wraps passed); it takes a string without its NUL;
+// and it parses the header's Plural-Forms recursively, keeping what it
+// parsed when something follows the last ';'. A damaged file must never be
+// read past its end.
 bool IsWholeCatalogue(const std::string& bytes)
 {
     const std::uint64_t size = bytes.size();
     constexpr std::uint32_t magic = 0x950412de;
     constexpr std::uint64_t headerSize = 28;
-    if (size < headerSize)
+    if (size < headerSize || size > largestCatalogue)
     {
         return false;
     }
@@ -65,6 +231,10 @@ bool IsWholeCatalogue(const std::string& bytes)
         return false;
     }
     const std::uint64_t count = word(8, bigEndian);
+    if (count == 0)
+    {
+        return false;
+    }
     const auto tableInside = [&](std::uint64_t table) {
         if (table + 8 * count > size)
         {
@@ -75,7 +245,7 @@ bool IsWholeCatalogue(const std::string& bytes)
             const std::uint64_t length = word(table + 8 * i, bigEndian);
             const std::uint64_t offset = word(table + 8 * i + 4, bigEndian);
             // Each string is followed by its terminating NUL.
-            if (offset + length >= size)
+            if (offset + length >= size || bytes[offset + length] != '\0')
             {
                 return false;
             }
@@ -83,7 +253,28 @@ bool IsWholeCatalogue(const std::string& bytes)
         return true;
     };
     // The original strings' table, then the translations'.
-    return tableInside(word(12, bigEndian)) && tableInside(word(16, bigEndian));
+    const std::uint64_t originals = word(12, bigEndian);
+    const std::uint64_t translations = word(16, bigEndian);
+    if (!tableInside(originals) || !tableInside(translations))
+    {
+        return false;
+    }
+    // The header is the translation of the empty original, entry 0. Its
+    // Plural-Forms runs to the end of its line.
+    if (word(originals, bigEndian) != 0)
+    {
+        return true;
+    }
+    const std::uint64_t headerAt = word(translations + 4, bigEndian);
+    const std::string header = bytes.substr(headerAt, bytes.find('\0', headerAt) - headerAt);
+    const std::string field = "Plural-Forms:";
+    const std::size_t found = header.find(field);
+    if (found == std::string::npos)
+    {
+        return true;
+    }
+    const std::size_t start = found + field.size();
+    return IsSanePluralForms(header.substr(start, header.find('\n', start) - start));
 }
 
 // Finds the program's catalogues in the given folders only, checks each
@@ -170,6 +361,8 @@ private:
         return wxString();
     }
 
+    // Stops one byte past the largest catalogue: a larger file is refused
+    // without being read whole.
     static bool ReadAll(wxFFile& file, std::string& bytes)
     {
         std::array<char, 4096> chunk{};
@@ -177,7 +370,7 @@ private:
         {
             const size_t read = file.Read(chunk.data(), chunk.size());
             bytes.append(chunk.data(), read);
-            if (read < chunk.size())
+            if (read < chunk.size() || bytes.size() > largestCatalogue)
             {
                 return !file.Error();
             }

@@ -232,6 +232,66 @@ std::string WithWord(std::string catalogue, std::size_t at, std::uint32_t value)
     return catalogue;
 }
 
+// A message catalogue as msgfmt writes one (little-endian, no hash table),
+// with its header entry first: entries sorted by their original text. An
+// entry for "" is the header, a plain one if none is given.
+std::string MessageCatalogue(std::map<std::string, std::string> entries)
+{
+    entries.emplace("", "Content-Type: text/plain; charset=UTF-8\n");
+    std::string strings;
+    const auto n = static_cast<std::uint32_t>(entries.size());
+    const std::uint32_t stringsAt = 28 + 16 * n;
+    auto word = [](std::string& out, std::uint32_t value) {
+        for (int i = 0; i < 4; ++i)
+        {
+            out.push_back(static_cast<char>((value >> (8 * i)) & 0xff));
+        }
+    };
+    std::string originals, translations;
+    for (const bool original : {true, false})
+    {
+        for (const auto& [from, to] : entries)
+        {
+            const std::string& text = original ? from : to;
+            std::string& table = original ? originals : translations;
+            word(table, static_cast<std::uint32_t>(text.size()));
+            word(table, static_cast<std::uint32_t>(stringsAt + strings.size()));
+            strings += text;
+            strings.push_back('\0');
+        }
+    }
+    std::string bytes;
+    for (const std::uint32_t value : {0x950412deu, 0u, n, 28u, 28 + 8 * n, 0u, stringsAt})
+    {
+        word(bytes, value);
+    }
+    return bytes + originals + translations + strings;
+}
+
+// A catalogue of the German "Start" whose header says this Plural-Forms.
+std::string WithPluralForms(const std::string& pluralForms)
+{
+    return MessageCatalogue(
+        {{"", "Content-Type: text/plain; charset=UTF-8\nPlural-Forms: " + pluralForms + "\n"},
+         {"Start", "Starten"}});
+}
+
+// No strings, and a header entry whose translation lies 4 GB away: the
+// toolkit reads entry 0 of both tables all the same.
+std::string WithoutStrings(const std::string& shipped)
+{
+    const std::uint32_t translations = WordAt(shipped, 16);
+    return WithWord(WithWord(shipped, 8, 0), translations + 4, 0xfffffff0);
+}
+
+// The NUL after the table's entry 1 made a letter.
+std::string WithoutNul(std::string catalogue, std::size_t table)
+{
+    const std::uint32_t entry = WordAt(catalogue, table) + 8;
+    catalogue.at(WordAt(catalogue, entry + 4) + WordAt(catalogue, entry)) = 'x';
+    return catalogue;
+}
+
 struct BrokenCase
 {
     // cppcheck-suppress unusedStructMember ; read through GetParam(), which it misses
@@ -270,65 +330,114 @@ TEST_P(BrokenCatalogueTest, GivesTheTextAsWrittenAndAtMostOneLine)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BrokenCatalogueTest,
-    testing::Values(BrokenCase{"Empty",
-                               [](const CatalogueFixture& f, const std::string&) { f.Write(""); },
-                               true},
-                    BrokenCase{"NotACatalogue",
-                               [](const CatalogueFixture& f, const std::string&) {
-                                   f.Write("msgid \"Start\"\nmsgstr \"Starten\"\n");
-                               },
-                               true},
-                    // Cut inside its tables, and just after its header, whose offsets
-                    // then point past the end.
-                    BrokenCase{"TruncatedInTheTables",
-                               [](const CatalogueFixture& f, const std::string& shipped) {
-                                   f.Write(shipped.substr(0, 60));
-                               },
-                               true},
-                    BrokenCase{"TruncatedAfterTheHeader",
-                               [](const CatalogueFixture& f, const std::string& shipped) {
-                                   f.Write(shipped.substr(0, 28));
-                               },
-                               true},
-                    BrokenCase{"TruncatedInTheStrings",
-                               [](const CatalogueFixture& f, const std::string& shipped) {
-                                   f.Write(shipped.substr(0, shipped.size() - 10));
-                               },
-                               true},
-                    // Cut by its last byte: the last string lacks its terminating NUL.
-                    BrokenCase{"LastStringWithoutItsNul",
-                               [](const CatalogueFixture& f, const std::string& shipped) {
-                                   f.Write(shipped.substr(0, shipped.size() - 1));
-                               },
-                               true},
-                    // The toolkit's parser reads the tables wherever the header puts
-                    // them, here about 4 GB past the file's end.
-                    BrokenCase{"TableFarBeyondTheEnd",
-                               [](const CatalogueFixture& f, const std::string& shipped) {
-                                   f.Write(WithWord(shipped, 12, 0xffffff00));
-                               },
-                               true},
-                    // A string whose offset plus length wraps around in 32 bits: the
-                    // toolkit's parser checked that sum in 32 bits before 3.2.11, and so
-                    // read the string about 4 GB past the file's end.
-                    BrokenCase{"StringOffsetWrapsAround",
-                               [](const CatalogueFixture& f, const std::string& shipped) {
-                                   const std::uint32_t originals = WordAt(shipped, 12);
-                                   f.Write(WithWord(WithWord(shipped, originals, 0x100),
-                                                    originals + 4, 0xffffff80));
-                               },
-                               true},
-                    BrokenCase{"FolderInItsPlace",
-                               [](const CatalogueFixture& f, const std::string&) {
-                                   fs::create_directory(f.Catalogue());
-                               },
-                               false},
-                    BrokenCase{"LanguageFolderIsAFile",
-                               [](const CatalogueFixture& f, const std::string&) {
-                                   fs::remove_all(f.root / "de" / "LC_MESSAGES");
-                                   std::ofstream(f.root / "de" / "LC_MESSAGES") << "not a folder";
-                               },
-                               false}),
+    testing::Values(
+        BrokenCase{"Empty", [](const CatalogueFixture& f, const std::string&) { f.Write(""); },
+                   true},
+        BrokenCase{"NotACatalogue",
+                   [](const CatalogueFixture& f, const std::string&) {
+                       f.Write("msgid \"Start\"\nmsgstr \"Starten\"\n");
+                   },
+                   true},
+        // Cut inside its tables, and just after its header, whose offsets
+        // then point past the end.
+        BrokenCase{"TruncatedInTheTables",
+                   [](const CatalogueFixture& f, const std::string& shipped) {
+                       f.Write(shipped.substr(0, 60));
+                   },
+                   true},
+        BrokenCase{"TruncatedAfterTheHeader",
+                   [](const CatalogueFixture& f, const std::string& shipped) {
+                       f.Write(shipped.substr(0, 28));
+                   },
+                   true},
+        BrokenCase{"TruncatedInTheStrings",
+                   [](const CatalogueFixture& f, const std::string& shipped) {
+                       f.Write(shipped.substr(0, shipped.size() - 10));
+                   },
+                   true},
+        // Cut by its last byte: the last string lacks its terminating NUL.
+        BrokenCase{"LastStringWithoutItsNul",
+                   [](const CatalogueFixture& f, const std::string& shipped) {
+                       f.Write(shipped.substr(0, shipped.size() - 1));
+                   },
+                   true},
+        // The toolkit's parser reads the tables wherever the header puts
+        // them, here about 4 GB past the file's end.
+        BrokenCase{"TableFarBeyondTheEnd",
+                   [](const CatalogueFixture& f, const std::string& shipped) {
+                       f.Write(WithWord(shipped, 12, 0xffffff00));
+                   },
+                   true},
+        // A string whose offset plus length wraps around in 32 bits: the
+        // toolkit's parser checked that sum in 32 bits before 3.2.11, and so
+        // read the string about 4 GB past the file's end.
+        BrokenCase{"StringOffsetWrapsAround",
+                   [](const CatalogueFixture& f, const std::string& shipped) {
+                       const std::uint32_t originals = WordAt(shipped, 12);
+                       f.Write(WithWord(WithWord(shipped, originals, 0x100), originals + 4,
+                                        0xffffff80));
+                   },
+                   true},
+        BrokenCase{"NoStrings",
+                   [](const CatalogueFixture& f, const std::string& shipped) {
+                       f.Write(WithoutStrings(shipped));
+                   },
+                   true},
+        // No strings, and both tables where the file ends.
+        BrokenCase{"TablesAtTheEnd",
+                   [](const CatalogueFixture& f, const std::string&) {
+                       f.Write(WithWord(
+                           WithWord(WithWord(WithWord(std::string(28, '\0'), 0, 0x950412de), 12,
+                                             28),
+                                    16, 28),
+                           24, 28));
+                   },
+                   true},
+        BrokenCase{"OriginalWithoutItsNul",
+                   [](const CatalogueFixture& f, const std::string& shipped) {
+                       f.Write(WithoutNul(shipped, 12));
+                   },
+                   true},
+        BrokenCase{"TranslationWithoutItsNul",
+                   [](const CatalogueFixture& f, const std::string& shipped) {
+                       f.Write(WithoutNul(shipped, 16));
+                   },
+                   true},
+        // The toolkit's parser recurses once a level, and overflows its stack.
+        BrokenCase{"PluralFormsNestedDeep",
+                   [](const CatalogueFixture& f, const std::string&) {
+                       f.Write(WithPluralForms("nplurals=2; plural=" + std::string(100000, '(')
+                                               + "n != 1" + std::string(100000, ')') + ";"));
+                   },
+                   true},
+        // The toolkit's parser keeps what it parsed when something follows.
+        BrokenCase{"PluralFormsWithMoreAfterThem",
+                   [](const CatalogueFixture& f, const std::string&) {
+                       f.Write(WithPluralForms("nplurals=2; plural=(n != 1);;"));
+                   },
+                   true},
+        BrokenCase{"PluralFormsUnbalanced",
+                   [](const CatalogueFixture& f, const std::string&) {
+                       f.Write(WithPluralForms("nplurals=2; plural=(n != 1;"));
+                   },
+                   true},
+        // A whole catalogue followed by 17 MB of nothing.
+        BrokenCase{"Oversized",
+                   [](const CatalogueFixture& f, const std::string& shipped) {
+                       f.Write(shipped + std::string(std::size_t{17} << 20, '\0'));
+                   },
+                   true},
+        BrokenCase{"FolderInItsPlace",
+                   [](const CatalogueFixture& f, const std::string&) {
+                       fs::create_directory(f.Catalogue());
+                   },
+                   false},
+        BrokenCase{"LanguageFolderIsAFile",
+                   [](const CatalogueFixture& f, const std::string&) {
+                       fs::remove_all(f.root / "de" / "LC_MESSAGES");
+                       std::ofstream(f.root / "de" / "LC_MESSAGES") << "not a folder";
+                   },
+                   false}),
     [](const testing::TestParamInfo<BrokenCase>& info) { return std::string(info.param.name); });
 
 // For the language its texts are written in, the toolkit reports a catalogue
@@ -357,40 +466,35 @@ TEST_F(CatalogueFixture, TheWholeCatalogueLoads)
     EXPECT_EQ(wxGetTranslation("Start"), "Starten");
 }
 
-// A message catalogue as msgfmt writes one (little-endian, no hash table),
-// with its header entry first: entries sorted by their original text.
-std::string MessageCatalogue(std::map<std::string, std::string> entries)
+// Plural-Forms as real catalogues write them, the toolkit's among them, load.
+class PluralFormsTest : public CatalogueFixture, public testing::WithParamInterface<const char*>
 {
-    entries[""] = "Content-Type: text/plain; charset=UTF-8\n";
-    std::string strings;
-    const auto n = static_cast<std::uint32_t>(entries.size());
-    const std::uint32_t stringsAt = 28 + 16 * n;
-    auto word = [](std::string& out, std::uint32_t value) {
-        for (int i = 0; i < 4; ++i)
-        {
-            out.push_back(static_cast<char>((value >> (8 * i)) & 0xff));
-        }
-    };
-    std::string originals, translations;
-    for (const bool original : {true, false})
-    {
-        for (const auto& [from, to] : entries)
-        {
-            const std::string& text = original ? from : to;
-            std::string& table = original ? originals : translations;
-            word(table, static_cast<std::uint32_t>(text.size()));
-            word(table, static_cast<std::uint32_t>(stringsAt + strings.size()));
-            strings += text;
-            strings.push_back('\0');
-        }
-    }
-    std::string bytes;
-    for (const std::uint32_t value : {0x950412deu, 0u, n, 28u, 28 + 8 * n, 0u, stringsAt})
-    {
-        word(bytes, value);
-    }
-    return bytes + originals + translations + strings;
+};
+
+TEST_P(PluralFormsTest, Load)
+{
+    Write(WithPluralForms(GetParam()));
+    const LoadedTranslations loaded = Load();
+    EXPECT_EQ(loaded.language, "de");
+    EXPECT_EQ(loaded.problem, "");
+    EXPECT_EQ(wxGetTranslation("Start"), "Starten");
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, PluralFormsTest,
+    testing::Values("nplurals=1; plural=0;", " nplurals=2; plural=n != 1;",
+                    "nplurals=2; plural=(n > 1);",
+                    // gettext reads it without its last ';' (Debian's Finnish wxstd).
+                    "nplurals=2; plural=(n != 1)",
+                    "nplurals=3; plural=(n==1) ? 0 : (n>=2 && n<=4) ? 1 : 2;",
+                    "nplurals=4; plural=(n%100==1 ? 1 : n%100==2 ? 2 : n%100==3 || n%100==4 ? 3 "
+                    ": 0);",
+                    "nplurals=6; plural=(n==0 ? 0 : n==1 ? 1 : n==2 ? 2 : n%100>=3 && "
+                    "n%100<=10 ? 3 : n%100>=11 ? 4 : 5);",
+                    "nplurals=3;\tplural=n%10==1 && n%100!=11 ? 0 : n%10>=2 && n%10<=4 && "
+                    "(n%100<10 || n%100>=20) ? 1 : 2;",
+                    "nplurals=2; plural="
+                    "((((((((((n != 1))))))))));"));
 
 TEST_F(CatalogueFixture, ProgramsCatalogueComesBeforeTheToolkits)
 {
