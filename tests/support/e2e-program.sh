@@ -137,6 +137,19 @@ app_visible_windows() {
     xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null || true
 }
 
+# What the program is doing, for a wait for its window that failed: its
+# process state and, on X, its windows and their map states.
+app_state() {
+    local state id seen=()
+    state=$(awk '/^State:/ { print $2, $3 }' "/proc/$APP_PID/status" 2>/dev/null || true)
+    if ! on_wayland; then
+        for id in $(xdotool search --pid "$APP_PID" 2>/dev/null || true); do
+            seen+=("$id $(xwininfo -id "$id" 2>/dev/null | awk '/Map State:/ { print $3 }' || true)")
+        done
+    fi
+    echo "the program ${state:-gone}; its windows: ${seen[*]:-none}"
+}
+
 app_window_found() {
     kill -0 "$APP_PID" 2>/dev/null || fail "the program ended before showing its window"
     APP_WINDOW=$(app_visible_windows | head -n 1)
@@ -149,7 +162,7 @@ app_window_found() {
 app_wait_window() {
     local timeout=${1:-30}
     APP_WINDOW=
-    poll "$timeout" app_window_found || fail "no window appeared within $(patient "$timeout") s"
+    poll "$timeout" app_window_found || fail "no window appeared within $(patient "$timeout") s ($(app_state))"
     poll "$timeout" panel_locate || fail "the drawing panel did not appear within $(patient "$timeout") s"
 }
 
