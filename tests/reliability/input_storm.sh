@@ -342,12 +342,16 @@ poll 20 panel_locate || fail "the drawing panel is not shown after the storm"
 # Every paint moves the text one step along its path, paint by paint: after
 # the storm it may be anywhere on it, going either way, so every place of a
 # cycle where the first sample puts it is followed, and each later sample,
-# after as many paints as the tracer counted, must leave one of them on the
-# path. Watched until five moves of one paint have been seen, however long a
-# loaded machine takes, up to the trace's end. Sets SINGLE to those moves:
-# judge_steps WHEN.
+# after at most as many paints as the tracer counted, must leave one of them
+# on the path. At most: every paint of the panel is counted, but under a
+# window manager, after the storm, the window is also drawn on for other
+# reasons (seen under the sanitizers: two reports where the path allows
+# fewer paints). Watched until five moves of one paint have been seen,
+# however long a loaded machine takes, up to the trace's end. Sets SINGLE to
+# those moves: judge_steps WHEN.
 judge_steps() {
-    local ms top paints last=0 k n trace places=() next=()
+    local ms top paints last=0 k j n trace places=() last_top
+    local -A next=()
     local ink_offset=$TEXT_INK_OFFSET
     wait_for_motion
     SINGLE=0
@@ -359,19 +363,25 @@ judge_steps() {
         ((PATH_TOP != top)) || places+=("$n")
     done
     ((${#places[@]} > 0)) || fail "the text's ink at row $top is on no place of its path $1"
+    last_top=$top
     while ((SINGLE < 5)); do
         read -r ms _ top paints <&"$trace" \
             || fail "the trace ended with $SINGLE moves of one paint seen $1"
         ((top >= 0)) || fail "the text vanished at $ms ms $1"
         k=$((paints - last)) last=$paints next=()
         for n in "${places[@]}"; do
-            path_on_screen $((n + k))
-            ((PATH_TOP != top)) || next+=($((n + k)))
+            for ((j = 0; j <= k; j++)); do
+                path_on_screen $((n + j))
+                # Kept within the cycle that began at 203, once each.
+                ((PATH_TOP != top)) || next[$((203 + (n + j - 203) % 204))]=1
+            done
         done
         ((${#next[@]} > 0)) \
-            || fail "the text's ink went to row $top in $k paints at $ms ms $1, off its path of 2 px a paint"
-        places=("${next[@]}")
-        ((k != 1)) || SINGLE=$((SINGLE + 1))
+            || fail "the text's ink went from row $last_top to row $top in at most $k paints at $ms ms $1," \
+                "off its path of 2 px a paint"
+        places=("${!next[@]}")
+        ((k != 1 || top == last_top)) || SINGLE=$((SINGLE + 1))
+        last_top=$top
     done
     exec {trace}<&-
 }
