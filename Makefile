@@ -107,11 +107,13 @@ arm64: deps-cross
 	SOURCE_DATE_EPOCH=$$(scripts/source-date-epoch) cmake --build $(CROSS_BUILD_DIR) --target package -j $(JOBS)
 
 # The in-process, end-to-end and package tests on the target's binaries,
-# run by qemu on an X server of their own.
+# run by qemu on an X server of their own. A test that times out runs once
+# more: on a busy machine qemu now and then leaves a process hanging at its
+# exit after the test has passed; a hang of ours hangs again.
 test-arm64: deps-cross
 	$(CROSS_CMAKE) -DZENDRIK_BUILD_TESTS=ON
 	cmake --build $(CROSS_BUILD_DIR) -j $(JOBS)
-	ctest --test-dir $(CROSS_BUILD_DIR) -j $(TEST_JOBS) --output-on-failure
+	ctest --test-dir $(CROSS_BUILD_DIR) -j $(TEST_JOBS) --output-on-failure --repeat after-timeout:2
 
 deps-cross:
 	scripts/install-deps $(CROSS_ARCH)
