@@ -82,15 +82,17 @@ follow_bounce() {
     local seen_bottom=0 seen_top=0 first_ms='' moved_ms='' last_ms=0 last_gap=0 last_top=''
     # Text that moves on every 20 ms tick cannot stand still this long on
     # any machine that still runs the timer.
-    local still_limit_ms=$(($(patient 10) * 1000))
+    local still_s
+    still_s=$(patient 10)
+    local still_limit_ms=$((still_s * 1000))
     on_wayland && fewest=1
     { on_wayland || on_wine; } && exact=0
     SINGLE=0
     while :; do
         status=0
-        read -r -t "$(patient 10)" ms gap top paints || status=$?
+        read -r -t "$still_s" ms gap top paints || status=$?
         # Past 128: no line within the time, while the tracer still runs.
-        ((status <= 128)) || fail "the text stood still at y=$PATH_PX for $(patient 10) s after paint $n" \
+        ((status <= 128)) || fail "the text stood still at y=$PATH_PX for $still_s s after paint $n" \
             "while the timer ran"
         ((status == 0)) || break
         ((top >= 0)) || fail "the text vanished at $ms ms"
