@@ -191,17 +191,19 @@ start_program() {
 keys=(F1 F10 Return Escape Tab space Up Down Left Right)
 
 # A click at a point of the window: press_at DX DY [TIMES]. `xdotool click`
-# waits 100 ms after every click; mousedown and mouseup do not.
+# waits 100 ms after every click; mousedown and mouseup do not. Sets PRESSED.
 press_at() {
     local clicks=(mousedown 1 mouseup 1)
+    PRESSED=1
     ((${3:-1} == 1)) || clicks+=(sleep 0.06 mousedown 1 mouseup 1)
     x xdotool mousemove $((WIN_X + $1)) $((WIN_Y + $2)) "${clicks[@]}"
 }
 
 # One action from three random numbers: storm_action KIND A B. Sets ACTION
-# to what it did.
+# to what it did, and PRESSED to 1 if it pressed the mouse.
 storm_action() {
     local kind=$1 a=$2 b=$3 w h
+    PRESSED=0
     # File > Quit at the step before may have taken the window away.
     WIN_W=
     window_geometry 2>/dev/null || true
@@ -268,9 +270,12 @@ storm_fail() {
     fail "$@"
 }
 
-# An action that may activate File > Quit: may_quit MENU_WAS_OPEN ACTION.
+# An action that may activate File > Quit: may_quit MENU_WAS_OPEN PRESSED
+# ACTION. Any press may: a menu stays where it opened when its window is
+# minimised or moved, so a press meant for a menu title, the About item or
+# the window can land on Quit.
 may_quit() {
-    (($1)) && [[ $2 =~ click|Return|space ]]
+    (($1)) && { (($2)) || [[ $3 =~ Return|space ]]; }
 }
 
 # The program ended during the storm. File > Quit, reached through an open
@@ -283,7 +288,8 @@ program_ended() {
     [[ $APP_STATUS == 0 ]] || storm_fail "the program ended with status $APP_STATUS at step $step ($ACTION)"
     # Quit takes effect when the program is next idle, which may come after
     # it has answered the ping of that step.
-    if ! may_quit "$menu_open_before" "$ACTION" && ! may_quit "$last_menu_open" "$last_action"; then
+    if ! may_quit "$menu_open_before" "$PRESSED" "$ACTION" \
+        && ! may_quit "$last_menu_open" "$last_pressed" "$last_action"; then
         storm_fail "the program ended at step $step ($ACTION) with no menu open"
     fi
     echo "step $step: File > Quit ended the program; starting it again"
@@ -306,7 +312,7 @@ start_program
 echo "warm-up done: RSS ${baseline_rss} kB with every action taken once"
 
 : >"$E2E_TMP/actions"
-step=0 quits=0 open_steps=0 PING=0 last_menu_open=0 last_action=
+step=0 quits=0 open_steps=0 PING=0 last_menu_open=0 last_pressed=0 last_action=
 declare -A done_count=()
 storm_start=$SECONDS
 while ((SECONDS - storm_start < duration)); do
@@ -325,7 +331,7 @@ while ((SECONDS - storm_start < duration)); do
         >>"$E2E_TMP/actions"
     done_count[${ACTION%% *}]=$((${done_count[${ACTION%% *}]:-0} + 1))
     check_program
-    last_menu_open=$menu_open_before last_action=$ACTION
+    last_menu_open=$menu_open_before last_pressed=$PRESSED last_action=$ACTION
 done
 # A Quit of the last step may still be on its way.
 check_program
