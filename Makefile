@@ -23,6 +23,10 @@ TEST_JOBS ?= $(shell echo $$(( 2 * $(JOBS) )))
 # then fails its own exit (ld.so's _dl_fini assertion) after the program
 # under test has ended.
 WINDOWS_TEST_JOBS ?= $(JOBS)
+# Tests that test-plain and test-sanitize leave out, as a regular expression
+# of their names (ctest -E); none unless given.
+TEST_EXCLUDE ?=
+CTEST_EXCLUDE = $(if $(TEST_EXCLUDE),-E '$(TEST_EXCLUDE)')
 CMAKE_ARGS ?=
 
 .PHONY: run test test-plain test-sanitize soak memcheck chaos package bench build configure configure-app deps-build deps-package deps-test deps-bench clean
@@ -35,13 +39,13 @@ test: test-plain test-sanitize
 
 test-plain: deps-test configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
-	ctest --test-dir $(BUILD_DIR) -j $(TEST_JOBS) --output-on-failure
+	ctest --test-dir $(BUILD_DIR) -j $(TEST_JOBS) --output-on-failure $(CTEST_EXCLUDE)
 
 # Optimised but with debug information, so that findings show source lines.
 test-sanitize: deps-test
 	cmake -S . -B $(SANITIZE_BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZENDRIK_SANITIZE=ON $(CMAKE_ARGS)
 	cmake --build $(SANITIZE_BUILD_DIR) -j $(JOBS)
-	ctest --test-dir $(SANITIZE_BUILD_DIR) -j $(TEST_JOBS) --output-on-failure
+	ctest --test-dir $(SANITIZE_BUILD_DIR) -j $(TEST_JOBS) --output-on-failure $(CTEST_EXCLUDE)
 
 # The program and tests/smoke/, in BUILD_DIR as it is (a new one leaves the
 # suite out). ctest is run from inside the folder, since CMake 3.18's ignores
@@ -147,7 +151,7 @@ deps-windows:
 RELEASE ?= trixie
 DEBIAN_TARGET ?=
 test-debian:
-	JOBS=$(JOBS) scripts/test-debian $(RELEASE) $(DEBIAN_TARGET)
+	JOBS=$(JOBS) TEST_EXCLUDE='$(TEST_EXCLUDE)' scripts/test-debian $(RELEASE) $(DEBIAN_TARGET)
 
 build: deps-build configure-app
 	cmake --build $(BUILD_DIR) --target zendrik -j $(JOBS)
