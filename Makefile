@@ -24,7 +24,8 @@ TEST_JOBS ?= $(shell echo $$(( 2 * $(JOBS) )))
 # under test has ended.
 WINDOWS_TEST_JOBS ?= $(JOBS)
 # Tests that test-plain and test-sanitize leave out, as a regular expression
-# of their names (ctest -E); none unless given.
+# of their names (ctest -E; without a `$`, which make would expand); none
+# unless given.
 TEST_EXCLUDE ?=
 CTEST_EXCLUDE = $(if $(TEST_EXCLUDE),-E '$(TEST_EXCLUDE)')
 CMAKE_ARGS ?=
