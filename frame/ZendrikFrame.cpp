@@ -1,6 +1,7 @@
 #include "frame/ZendrikFrame.h"
 
 #include "frame/DisplaySettings.h"
+#include "frame/MenuKeys.h"
 #include "frame/NativeAccessibility.h"
 #include "frame/PlatformLook.h"
 #include "frame/WindowIds.h"
@@ -66,6 +67,7 @@ ZendrikFrame::ZendrikFrame(wxWindow* parent, wxWindowID id)
                                     _("Show info about this application")),
                     _("Help"));
     SetMenuBar(menuBar);
+    ShowShortcutsAsPlatformDoes(*menuBar);
 
     statusBar = new wxStatusBar(this, ID_STATUSBAR1, 0, "ID_STATUSBAR1");
     const int widths[] = {-1};

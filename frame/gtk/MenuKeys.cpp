@@ -1,0 +1,3 @@
+#include "frame/MenuKeys.h"
+
+void ShowShortcutsAsPlatformDoes([[maybe_unused]] wxMenuBar& menuBar) {}
