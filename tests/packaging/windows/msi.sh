@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # The MSI as a user meets it, under the test's own Wine: an older version
 # installed, then this one over it (an upgrade in place: one entry in the
-# installed programs, the old version's files gone), the program started
+# installed programs, the old version's files gone; the entry says where
+# the program is, what it is, and shows its icon), the program started
 # from its Start-menu shortcut, an older version refused over it, and the
 # uninstall leaving nothing behind: files, shortcut, registry entries.
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
-: "${ZENDRIK_MSI:?}" "${ZENDRIK_VERSION:?}" "${WINDOWS_PACKAGING_SETTINGS:?}" "${MSI_SCRIPT:?}"
+: "${ZENDRIK_MSI:?}" "${ZENDRIK_ICO:?}" "${ZENDRIK_VERSION:?}" "${WINDOWS_PACKAGING_SETTINGS:?}" "${MSI_SCRIPT:?}"
 
 # Names the product in every version, so that Windows Installer can find
 # the older one: it must never change.
@@ -81,9 +82,27 @@ mapfile -t links < <(shortcuts)
 for value in Publisher UninstallString; do
     wine reg query "$uninstall_key\\$new_code" /v "$value" >/dev/null 2>&1 || fail "the uninstall entry has no $value"
 done
-# Windows gives the entry the program's icon (DisplayIcon) from the package's
-# ARPPRODUCTICON; Wine 8's msiexec writes no DisplayIcon, so the package is
-# read instead.
+# What Settings > Apps shows of the entry: where the program is and what it
+# is. The folder as Windows writes it, with its backslash at the end.
+entry_value() {
+    wine reg query "$1" /v "$2" 2>/dev/null | tr -d '\r' | awk -v n="$2" '$1 == n { sub(/^ *[^ ]+ +[^ ]+ +/, ""); print }'
+}
+[[ $(entry_value "$uninstall_key\\$new_code" InstallLocation) == "C:\\Program Files\\Zendrik\\" ]] \
+    || fail "the entry's InstallLocation is '$(entry_value "$uninstall_key\\$new_code" InstallLocation)'"
+[[ $(entry_value "$uninstall_key\\$new_code" Comments) == 'A window in which the word Testing bounces up and down' ]] \
+    || fail "the entry's Comments are '$(entry_value "$uninstall_key\\$new_code" Comments)'"
+# The entry's icon: Windows Installer keeps the package's icon in its own
+# folder and names it in the product's registration, which Settings reads
+# for the entry (and copies into DisplayIcon, which Wine 8 does not).
+products_key='HKLM\Software\Classes\Installer\Products'
+product_icon=$(wine reg query "$products_key" /s 2>/dev/null | tr -d '\r' | awk '
+    /^HKEY/ { name = ""; icon = "" }
+    $1 == "ProductName" { name = substr($0, index($0, $3)) }
+    $1 == "ProductIcon" { icon = substr($0, index($0, $3)) }
+    name == "Zendrik" && icon != "" { print icon; exit }')
+[[ $product_icon == "C:\\windows\\Installer\\$new_code\\"* ]] || fail "the product's registration names the icon '$product_icon'"
+cmp -s "$(winepath -u "$product_icon")" "$ZENDRIK_ICO" || fail "$product_icon is not the program's icon"
+# The icon comes from the package's ARPPRODUCTICON and its Icon table.
 [[ $(property "$ZENDRIK_MSI" ARPPRODUCTICON) == zendrik.ico ]] || fail "no ARPPRODUCTICON"
 msiinfo export "$ZENDRIK_MSI" Icon | grep -q '^zendrik\.ico'$'\t' || fail "no zendrik.ico in the Icon table"
 # Windows turns a shortcut whose target is a feature into an advertised one,
@@ -112,6 +131,7 @@ msiexec /x "$(winepath -w "$ZENDRIK_MSI")" || fail "uninstalling ended with stat
 [[ ! -e $install_dir ]] || fail "left behind in Program Files: $(find "$install_dir")"
 [[ -z $(shortcuts) ]] || fail "left behind: $(shortcuts)"
 [[ -z $(entries) ]] || fail "uninstall entries left behind: $(entries)"
+[[ ! -e $(winepath -u "$product_icon") ]] || fail "the entry's icon is left behind: $product_icon"
 for key in "$uninstall_key\\$new_code" "$uninstall_key\\$old_code" 'HKLM\Software\Zendrik'; do
     if wine reg query "$key" >/dev/null 2>&1; then
         fail "registry key left behind: $key"
