@@ -8,7 +8,8 @@
 # `make test-smoke` builds the program and runs the smoke test alone, for a
 # system on which the suite is not built (toolkit 3.0: Debian 11).
 # `make windows` cross-builds the program and its packages for 64-bit
-# Windows; `make test-windows` runs its tests under Wine.
+# Windows; `make test-windows` runs its tests under Wine; `make
+# windows-sign` signs its packages with a maintainer's certificate.
 # `make test-debian RELEASE=trixie` runs the suite in a root of another
 # Debian release (trixie, sid, bookworm; bullseye its smoke test).
 BUILD_DIR ?= build
@@ -31,7 +32,7 @@ CTEST_EXCLUDE = $(if $(TEST_EXCLUDE),-E '$(TEST_EXCLUDE)')
 CMAKE_ARGS ?=
 
 .PHONY: run test test-plain test-sanitize soak memcheck chaos package bench build configure configure-app deps-build deps-package deps-test deps-bench clean
-.PHONY: arm64 test-arm64 deps-cross windows test-windows deps-windows test-debian
+.PHONY: arm64 test-arm64 deps-cross windows windows-sign test-windows deps-windows test-debian
 
 run: build
 	$(BUILD_DIR)/zendrik
@@ -136,6 +137,17 @@ windows: deps-windows
 	    cmake -S . -B $(WINDOWS_BUILD_DIR) -DZENDRIK_WX_MSW_PREFIX="$$(scripts/build-wx-msw)"; \
 	else $(WINDOWS_CMAKE) -DZENDRIK_BUILD_TESTS=OFF; fi
 	cmake --build $(WINDOWS_BUILD_DIR) -j $(JOBS)
+
+# The Windows packages signed with a maintainer's code-signing certificate,
+# into WINDOWS_BUILD_DIR/signed (packaging/windows/sign.cmake):
+#   make windows-sign PKCS12=zendrik.p12 [PASS_FILE=pass.txt] [TIMESTAMP_URL=URL]
+#   make windows-sign CERT=chain.pem KEY=key.pem [TIMESTAMP_URL=URL]
+# CA_FILE and TSA_CA_FILE name the roots that the verification trusts.
+SIGN_SETTINGS = $(foreach v,PKCS12 CERT KEY PASS_FILE CA_FILE TSA_CA_FILE,$(if $($(v)),-D "$(v)=$(abspath $($(v)))")) \
+    $(if $(TIMESTAMP_URL),-D "TIMESTAMP_URL=$(TIMESTAMP_URL)")
+windows-sign: windows
+	cmake -D SETTINGS=$(WINDOWS_BUILD_DIR)/packaging/windows/settings.cmake -D OUT_DIR=$(WINDOWS_BUILD_DIR)/signed \
+	    $(SIGN_SETTINGS) -P packaging/windows/sign.cmake
 
 # The tests under Wine, each on an Xvfb with a window manager of its own.
 test-windows: deps-windows
