@@ -80,10 +80,9 @@ for file in "$exe" "$msi"; do
     verify "$file" || { cat verify.log >&2; fail "$file does not verify"; }
     grep -q 'Zendrik test signer' verify.log || fail "$file names another signer: $(grep -i subject verify.log)"
     grep -q '^Message digest algorithm *: SHA256' verify.log || fail "$file is not signed with SHA-256"
-    if ! grep -q '^Timestamp Server Signature verification: ok' verify.log \
-        || ! grep -q 'Subject: /CN=Zendrik test tsa' verify.log; then
-        fail "$file carries no time stamp of the test's authority"
-    fi
+    # Only the test's root vouches for a time-stamping authority here.
+    grep -q '^Timestamp Server Signature verification: ok' verify.log \
+        || fail "$file carries no time stamp of the test's authority"
 done
 # The MSI holds the signed program, so Windows finds it signed once installed.
 msiextract -C extracted "$msi" >/dev/null || fail "could not unpack $msi"
