@@ -7,8 +7,7 @@ include("${SETTINGS}")
 if(NOT DEFINED VERSION)
     set(VERSION ${ZENDRIK_VERSION})
 endif()
-# One ProductCode per version, the same in every build of it.
-string(UUID product_code NAMESPACE ${ZENDRIK_UPGRADE_CODE} NAME "zendrik ${VERSION} x64" TYPE SHA1 UPPER)
+zendrik_product_code(${VERSION} product_code)
 zendrik_source_date_epoch(epoch)
 
 get_filename_component(work "${OUTPUT}.parts" ABSOLUTE)

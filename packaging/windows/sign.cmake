@@ -1,7 +1,7 @@
 # Signs the Windows packages with a maintainer's code-signing certificate
 # (Authenticode, SHA-256, osslsigncode): the program first, then the MSI and
-# the .zip built anew around the signed program, the MSI signed in turn, and
-# both signatures verified. Run by `make windows-sign`:
+# the .zip built anew around the signed program, the MSI signed in turn,
+# both signatures verified, and the winget manifest written for them. Run by `make windows-sign`:
 #   cmake -D SETTINGS=.../settings.cmake -D OUT_DIR=DIR
 #         (-D PKCS12=FILE | -D CERT=FILE -D KEY=FILE) [-D PASS_FILE=FILE]
 #         [-D TIMESTAMP_URL=URL] [-D CA_FILE=FILE] [-D TSA_CA_FILE=FILE]
@@ -91,3 +91,10 @@ sign("${msi}.unsigned" "${msi}")
 file(REMOVE "${msi}.unsigned" "${out}/settings.cmake")
 verify("${exe}")
 verify("${msi}")
+# Signing changes the packages' hashes: the winget manifest for these.
+execute_process(COMMAND "${CMAKE_COMMAND}" -D "SETTINGS=${SETTINGS}" -D "MSI=${msi}" -D "ZIP=${zip}"
+        -D "URL=${ZENDRIK_RELEASE_URL}" -D "OUT_DIR=${out}/winget" -P "${CMAKE_CURRENT_LIST_DIR}/winget.cmake"
+    RESULT_VARIABLE failed)
+if(failed)
+    message(FATAL_ERROR "could not write the winget manifest of the signed packages")
+endif()

@@ -87,6 +87,12 @@ done
 # The MSI holds the signed program, so Windows finds it signed once installed.
 msiextract -C extracted "$msi" >/dev/null || fail "could not unpack $msi"
 cmp -s "$(find extracted -name zendrik.exe)" "$exe" || fail "the MSI does not hold the signed program"
+# The manifest beside them names them by their own hashes.
+for file in "$msi" "$zip"; do
+    hash=$(sha256sum "$file" | cut -d' ' -f1)
+    grep -qi "InstallerSha256: $hash" signed/winget/Zendrik.Zendrik.installer.yaml \
+        || fail "the signed packages' winget manifest has not the SHA-256 of $file"
+done
 echo "ok: zendrik.exe and the MSI signed with SHA-256 and time-stamped by $url, both verify; the unsigned ones unchanged"
 
 # One byte changed inside what each signature covers: the program's code,
