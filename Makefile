@@ -9,7 +9,8 @@
 # system on which the suite is not built (toolkit 3.0: Debian 11).
 # `make windows` cross-builds the program and its packages for 64-bit
 # Windows; `make test-windows` runs its tests under Wine; `make
-# windows-sign` signs its packages with a maintainer's certificate.
+# windows-sign` signs its packages with a maintainer's certificate; `make
+# bench-windows` measures its start-up against a bare Win32 window.
 # `make test-debian RELEASE=trixie` runs the suite in a root of another
 # Debian release (trixie, sid, bookworm; bullseye its smoke test).
 BUILD_DIR ?= build
@@ -32,7 +33,7 @@ CTEST_EXCLUDE = $(if $(TEST_EXCLUDE),-E '$(TEST_EXCLUDE)')
 CMAKE_ARGS ?=
 
 .PHONY: run test test-plain test-sanitize soak memcheck chaos package bench build configure configure-app deps-build deps-package deps-test deps-bench clean
-.PHONY: arm64 test-arm64 deps-cross windows windows-sign test-windows deps-windows test-debian
+.PHONY: arm64 test-arm64 deps-cross windows windows-sign bench-windows test-windows deps-windows test-debian
 
 run: build
 	$(BUILD_DIR)/zendrik
@@ -149,6 +150,18 @@ windows-sign: windows
 	cmake -D SETTINGS=$(WINDOWS_BUILD_DIR)/packaging/windows/settings.cmake -D OUT_DIR=$(WINDOWS_BUILD_DIR)/signed \
 	    $(SIGN_SETTINGS) -P packaging/windows/sign.cmake
 
+# The Windows build's start-up under Wine against a bare Win32 window
+# (bench/run-bench-windows): the window and the watcher built here, the
+# program as `make windows` built it.
+BENCH_WINDOWS_DIR ?= build-bench-windows
+bench-windows: windows
+	mkdir -p $(BENCH_WINDOWS_DIR)
+	x86_64-w64-mingw32-gcc -O2 -Wall -Wextra -municode -mwindows -static -s \
+	    -o $(BENCH_WINDOWS_DIR)/bare.exe bench/windows/bare.c
+	cc -O2 -Wall -Wextra -o $(BENCH_WINDOWS_DIR)/map-time bench/windows/map-time.c -lX11
+	bench/run-bench-windows $(WINDOWS_BUILD_DIR)/zendrik.exe $(BENCH_WINDOWS_DIR)/bare.exe \
+	    $(BENCH_WINDOWS_DIR)/map-time $(WINDOWS_BUILD_DIR)/tests/wine-prefix
+
 # The tests under Wine, each on an Xvfb with a window manager of its own.
 test-windows: deps-windows
 	$(WINDOWS_CMAKE) -DZENDRIK_BUILD_TESTS=ON
@@ -194,4 +207,4 @@ deps-bench:
 	scripts/install-deps bench
 
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_BUILD_DIR) $(BENCH_DIR) $(CROSS_BUILD_DIR) $(WINDOWS_BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_BUILD_DIR) $(BENCH_DIR) $(CROSS_BUILD_DIR) $(WINDOWS_BUILD_DIR) $(BENCH_WINDOWS_DIR)
