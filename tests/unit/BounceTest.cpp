@@ -1,14 +1,16 @@
 #include "animation/Bounce.h"
+#include "support/NamedCase.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <map>
-#include <ostream>
 #include <string>
 
 namespace
 {
+
+using testsupport::operator<<;
 
 struct Position
 {
@@ -30,15 +32,11 @@ Position AfterPaints(int paints)
 
 struct PaintCase
 {
+    const char* name;
     int paint;
     int yDrawn;
     int stepAfter;
 };
-
-void PrintTo(const PaintCase& c, std::ostream* os)
-{
-    *os << "paint " << c.paint;
-}
 
 class BounceAdvanceTest : public testing::TestWithParam<PaintCase>
 {
@@ -52,18 +50,17 @@ TEST_P(BounceAdvanceTest, DrawsAtTheTablePosition)
     EXPECT_EQ(p.step, c.stepAfter);
 }
 
-INSTANTIATE_TEST_SUITE_P(Paints, BounceAdvanceTest,
-                         testing::Values(PaintCase{1, 2, 2}, PaintCase{2, 4, 2},
-                                         // 200 is the limit itself and does not turn yet.
-                                         PaintCase{100, 200, 2}, PaintCase{101, 202, -2},
-                                         PaintCase{102, 200, -2},
-                                         // Neither does 0 on the way up.
-                                         PaintCase{202, 0, -2}, PaintCase{203, -2, 2},
-                                         PaintCase{204, 0, 2}, PaintCase{305, 202, -2},
-                                         PaintCase{407, -2, 2}),
-                         [](const testing::TestParamInfo<PaintCase>& info) {
-                             return "Paint" + std::to_string(info.param.paint);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Paints, BounceAdvanceTest,
+    testing::Values(PaintCase{"Paint1", 1, 2, 2}, PaintCase{"Paint2", 2, 4, 2},
+                    // 200 is the limit itself and does not turn yet.
+                    PaintCase{"Paint100", 100, 200, 2}, PaintCase{"Paint101", 101, 202, -2},
+                    PaintCase{"Paint102", 102, 200, -2},
+                    // Neither does 0 on the way up.
+                    PaintCase{"Paint202", 202, 0, -2}, PaintCase{"Paint203", 203, -2, 2},
+                    PaintCase{"Paint204", 204, 0, 2}, PaintCase{"Paint305", 305, 202, -2},
+                    PaintCase{"Paint407", 407, -2, 2}),
+    testsupport::CaseName());
 
 TEST(BounceAdvance, EveryPaintMovesByOneStep)
 {

@@ -1,11 +1,12 @@
 #include "frame/BuildInfo.h"
+#include "support/NamedCase.h"
 
 #include <gtest/gtest.h>
 
-#include <ostream>
-
 namespace
 {
+
+using testsupport::operator<<;
 
 struct BuildInfoCase
 {
@@ -13,11 +14,6 @@ struct BuildInfoCase
     BuildInfoFormat format = ShortFormat;
     wxString expected;
 };
-
-void PrintTo(const BuildInfoCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
 
 // The release that the build found installed, as its own tool reports it.
 const wxString version = "wxWidgets " ZENDRIK_TEST_WX_RELEASE;
@@ -41,6 +37,6 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(BuildInfoCase{"Long", LongFormat, version + "-" + platform + "-Unicode build"},
                     BuildInfoCase{"Short", ShortFormat, version},
                     BuildInfoCase{"OutOfRange", static_cast<BuildInfoFormat>(7), version}),
-    [](const testing::TestParamInfo<BuildInfoCase>& info) { return info.param.name; });
+    testsupport::CaseName());
 
 } // namespace

@@ -4,6 +4,7 @@
 // (ctest runs every discovered test in a process of its own).
 #include "support/BouncePath.h"
 #include "support/FreshProcess.h"
+#include "support/NamedCase.h"
 #include "support/Pixels.h"
 #include "support/ShownFrame.h"
 
@@ -11,13 +12,13 @@
 
 #include <wx/font.h>
 
-#include <ostream>
 #include <string>
 
 namespace
 {
 
 using testsupport::PathY;
+using testsupport::operator<<;
 
 struct FontCase
 {
@@ -26,11 +27,6 @@ struct FontCase
     // enough that the ink of the T begins less than 2 px below y.
     int pixelHeight;
 };
-
-void PrintTo(const FontCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
 
 class FirstPaintsTest : public testsupport::ShownFrameTest,
                         public testing::WithParamInterface<FontCase>
@@ -97,8 +93,6 @@ TEST_P(FirstPaintsTest, EveryPaintFromStartDrawsWhereTheTableSays)
 
 INSTANTIATE_TEST_SUITE_P(Fonts, FirstPaintsTest,
                          testing::Values(FontCase{"PanelFont", 0}, FontCase{"SmallFont", 7}),
-                         [](const testing::TestParamInfo<FontCase>& info) {
-                             return std::string(info.param.name);
-                         });
+                         testsupport::CaseName());
 
 } // namespace

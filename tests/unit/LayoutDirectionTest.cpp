@@ -1,5 +1,6 @@
 #include "app/LayoutDirection.h"
 #include "app/Translations.h"
+#include "support/NamedCase.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +10,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -17,14 +17,14 @@ namespace
 {
 
 namespace fs = std::filesystem;
+using testsupport::operator<<;
 
 // --- Which languages are written right to left ----------------------------
 
 struct ScriptCase
 {
-    // cppcheck-suppress unusedStructMember ; read through GetParam(), which it misses
+    const char* name;
     const char* language;
-    // cppcheck-suppress unusedStructMember ; read through GetParam(), which it misses
     bool rightToLeft;
 };
 
@@ -37,18 +37,18 @@ TEST_P(WrittenRightToLeftTest, AsItsReadersWriteIt)
     EXPECT_EQ(IsWrittenRightToLeft(GetParam().language), GetParam().rightToLeft);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, WrittenRightToLeftTest,
-                         testing::Values(ScriptCase{"ar", true}, ScriptCase{"he", true},
-                                         ScriptCase{"ar_EG", true}, ScriptCase{"he_IL", true},
-                                         ScriptCase{"fa", true}, ScriptCase{"ur", true},
-                                         ScriptCase{"en", false}, ScriptCase{"de", false},
-                                         ScriptCase{"ja", false}, ScriptCase{"ru", false},
-                                         ScriptCase{"pt_BR", false}, ScriptCase{"zh_CN", false},
-                                         ScriptCase{"", false}, ScriptCase{"xx", false}),
-                         [](const testing::TestParamInfo<ScriptCase>& info) {
-                             const std::string name = info.param.language;
-                             return name.empty() ? std::string("Nothing") : name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WrittenRightToLeftTest,
+    testing::Values(ScriptCase{"Arabic", "ar", true}, ScriptCase{"Hebrew", "he", true},
+                    ScriptCase{"ArabicOfEgypt", "ar_EG", true},
+                    ScriptCase{"HebrewOfIsrael", "he_IL", true}, ScriptCase{"Persian", "fa", true},
+                    ScriptCase{"Urdu", "ur", true}, ScriptCase{"English", "en", false},
+                    ScriptCase{"German", "de", false}, ScriptCase{"Japanese", "ja", false},
+                    ScriptCase{"Russian", "ru", false},
+                    ScriptCase{"PortugueseOfBrazil", "pt_BR", false},
+                    ScriptCase{"SimplifiedChinese", "zh_CN", false},
+                    ScriptCase{"Nothing", "", false}, ScriptCase{"Unknown", "xx", false}),
+    testsupport::CaseName());
 
 // --- The window's direction on a desktop ----------------------------------
 
@@ -95,11 +95,8 @@ protected:
 
 struct DesktopCase
 {
-    // cppcheck-suppress unusedStructMember ; read through GetParam(), which it misses
     const char* name = nullptr;
-    // cppcheck-suppress unusedStructMember ; read through GetParam(), which it misses
     std::map<std::string, std::string> variables;
-    // cppcheck-suppress unusedStructMember ; read through GetParam(), which it misses
     bool mirrored = false;
 };
 
@@ -126,11 +123,6 @@ const std::vector<DesktopCase> desktops = {
     {"NothingSet", {}, false},
 };
 
-void PrintTo(const DesktopCase& c, std::ostream* out)
-{
-    *out << c.name;
-}
-
 class DesktopDirectionTest : public DirectionFixture,
                              public testing::WithParamInterface<DesktopCase>
 {
@@ -146,9 +138,7 @@ TEST_P(DesktopDirectionTest, FollowsTheLanguageShown)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DesktopDirectionTest, testing::ValuesIn(desktops),
-                         [](const testing::TestParamInfo<DesktopCase>& info) {
-                             return std::string(info.param.name);
-                         });
+                         testsupport::CaseName());
 
 TEST_F(DirectionFixture, BrokenCatalogueKeepsTheWindowLeftToRight)
 {

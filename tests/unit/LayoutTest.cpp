@@ -1,12 +1,14 @@
 #include "frame/Layout.h"
+#include "support/NamedCase.h"
 
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <string>
 
 namespace
 {
+
+using testsupport::operator<<;
 
 struct ScaleCase
 {
@@ -14,11 +16,6 @@ struct ScaleCase
     layout::TextAndDisplay settings;
     double scale;
 };
-
-void PrintTo(const ScaleCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
 
 class LayoutScaleTest : public testing::TestWithParam<ScaleCase>
 {
@@ -66,19 +63,15 @@ INSTANTIATE_TEST_SUITE_P(
         ScaleCase{"Windows100Text200", {18, 96, 9, 96}, 2},
         // Wine's Tahoma 8 pt is smaller than the standard: the DPI alone.
         ScaleCase{"WineAt96", {8, 96, 9, 96}, 1}, ScaleCase{"WineAt192", {8, 192, 9, 192}, 2}),
-    [](const testing::TestParamInfo<ScaleCase>& info) { return std::string(info.param.name); });
+    testsupport::CaseName());
 
 struct PixelCase
 {
+    const char* name;
     int units;
     double scale;
     int pixels;
 };
-
-void PrintTo(const PixelCase& c, std::ostream* os)
-{
-    *os << c.units << " at " << c.scale;
-}
 
 class LayoutPixelsTest : public testing::TestWithParam<PixelCase>
 {
@@ -92,12 +85,18 @@ TEST_P(LayoutPixelsTest, RoundToTheNearestPixelHalvesAwayFromZero)
 
 INSTANTIATE_TEST_SUITE_P(
     Values, LayoutPixelsTest,
-    testing::Values(PixelCase{400, 1, 400}, PixelCase{264, 1, 264}, PixelCase{-2, 1, -2},
-                    PixelCase{202, 1, 202}, PixelCase{400, 1.25, 500}, PixelCase{264, 1.25, 330},
-                    PixelCase{8, 1.25, 10}, PixelCase{2, 1.25, 3}, PixelCase{-2, 1.25, -3},
-                    PixelCase{202, 1.25, 253}, PixelCase{4, 1.25, 5}, PixelCase{202, 1.75, 354},
-                    PixelCase{-2, 1.75, -4}, PixelCase{304, 1.75, 532}, PixelCase{40, 2, 80},
-                    PixelCase{-2, 2, -4}, PixelCase{202, 2, 404}, PixelCase{304, 110.0 / 96, 348}));
+    testing::Values(PixelCase{"400At96Dpi", 400, 1, 400}, PixelCase{"264At96Dpi", 264, 1, 264},
+                    PixelCase{"Minus2At96Dpi", -2, 1, -2}, PixelCase{"202At96Dpi", 202, 1, 202},
+                    PixelCase{"400At120Dpi", 400, 1.25, 500},
+                    PixelCase{"264At120Dpi", 264, 1.25, 330}, PixelCase{"8At120Dpi", 8, 1.25, 10},
+                    PixelCase{"2At120Dpi", 2, 1.25, 3}, PixelCase{"Minus2At120Dpi", -2, 1.25, -3},
+                    PixelCase{"202At120Dpi", 202, 1.25, 253}, PixelCase{"4At120Dpi", 4, 1.25, 5},
+                    PixelCase{"202At168Dpi", 202, 1.75, 354},
+                    PixelCase{"Minus2At168Dpi", -2, 1.75, -4},
+                    PixelCase{"304At168Dpi", 304, 1.75, 532}, PixelCase{"40At192Dpi", 40, 2, 80},
+                    PixelCase{"Minus2At192Dpi", -2, 2, -4}, PixelCase{"202At192Dpi", 202, 2, 404},
+                    PixelCase{"304At110Dpi", 304, 110.0 / 96, 348}),
+    testsupport::CaseName());
 
 TEST(LayoutPixels, SizesAndPointsScaleEachValue)
 {
@@ -118,11 +117,6 @@ struct HoldCase
     double scale;
     layout::Size held;
 };
-
-void PrintTo(const HoldCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
 
 class LayoutHoldTest : public testing::TestWithParam<HoldCase>
 {
@@ -148,6 +142,6 @@ INSTANTIATE_TEST_SUITE_P(
                     HoldCase{"TooTall", {400, 340}, {264, 304}, {85, 34}, 1, {400, 346}},
                     HoldCase{"LongLabelAtTwice", {800, 721}, {528, 608}, {300, 84}, 2, {844, 721}},
                     HoldCase{"TallAtTwice", {800, 700}, {528, 608}, {98, 84}, 2, {800, 708}}),
-    [](const testing::TestParamInfo<HoldCase>& info) { return std::string(info.param.name); });
+    testsupport::CaseName());
 
 } // namespace

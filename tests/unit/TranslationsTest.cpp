@@ -2,6 +2,7 @@
 
 #include "frame/WindowIds.h"
 #include "frame/ZendrikFrame.h"
+#include "support/NamedCase.h"
 #include "support/Printers.h"
 #include "support/ShownFrame.h"
 #include "support/Yield.h"
@@ -21,6 +22,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -29,6 +31,7 @@ namespace
 
 namespace fs = std::filesystem;
 using testsupport::FindChild;
+using testsupport::operator<<;
 
 wxArrayString Strings(const std::vector<const char*>& items)
 {
@@ -52,7 +55,6 @@ wxArrayString ShippedFolders()
 
 struct EnvironmentCase
 {
-    // cppcheck-suppress unusedStructMember ; read through GetParam(), which it misses
     const char* name = nullptr;
     std::map<std::string, std::string> variables;
     const char* expected = nullptr; // the languages, comma-separated
@@ -94,13 +96,10 @@ INSTANTIATE_TEST_SUITE_P(
         EnvironmentCase{"LanguageIgnoredUnderC", {{"LANGUAGE", "de"}, {"LANG", "C"}}, ""},
         EnvironmentCase{"LanguageIgnoredUnderPosix", {{"LANGUAGE", "de"}, {"LC_ALL", "POSIX"}}, ""},
         EnvironmentCase{"LanguageIgnoredWithNoLocale", {{"LANGUAGE", "de"}}, ""}),
-    [](const testing::TestParamInfo<EnvironmentCase>& info) {
-        return std::string(info.param.name);
-    });
+    testsupport::CaseName());
 
 struct ChoiceCase
 {
-    // cppcheck-suppress unusedStructMember ; read through GetParam(), which it misses
     const char* name = nullptr;
     std::vector<const char*> wanted;
     const char* expected = nullptr;
@@ -128,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ChoiceCase{"EnglishFirst", {"en_GB", "de"}, "en"},
                     // Another country's variant is not the one shipped.
                     ChoiceCase{"OtherVariant", {"zh_TW", "pt_PT"}, "en"}),
-    [](const testing::TestParamInfo<ChoiceCase>& info) { return std::string(info.param.name); });
+    testsupport::CaseName());
 
 // Paths written with slashes, in the platform's own separator.
 std::string Native(std::string path)
@@ -294,12 +293,10 @@ std::string WithoutNul(std::string catalogue, std::size_t table)
 
 struct BrokenCase
 {
-    // cppcheck-suppress unusedStructMember ; read through GetParam(), which it misses
     const char* name = nullptr;
     // What stands where the catalogue should be.
     std::function<void(const CatalogueFixture&, const std::string& shipped)> make;
     // Whether the user is told: a catalogue that is there but unusable.
-    // cppcheck-suppress unusedStructMember ; read through GetParam(), which it misses
     bool told = false;
 };
 
@@ -438,7 +435,7 @@ INSTANTIATE_TEST_SUITE_P(
                        std::ofstream(f.root / "de" / "LC_MESSAGES") << "not a folder";
                    },
                    false}),
-    [](const testing::TestParamInfo<BrokenCase>& info) { return std::string(info.param.name); });
+    testsupport::CaseName());
 
 // For the language its texts are written in, the toolkit reports a catalogue
 // it did not get as added (as every toolkit release from 3.2.3 on does for
@@ -467,13 +464,19 @@ TEST_F(CatalogueFixture, TheWholeCatalogueLoads)
 }
 
 // Plural-Forms as real catalogues write them, the toolkit's among them, load.
-class PluralFormsTest : public CatalogueFixture, public testing::WithParamInterface<const char*>
+struct PluralFormsCase
+{
+    const char* name = nullptr;
+    const char* header = nullptr;
+};
+
+class PluralFormsTest : public CatalogueFixture, public testing::WithParamInterface<PluralFormsCase>
 {
 };
 
 TEST_P(PluralFormsTest, Load)
 {
-    Write(WithPluralForms(GetParam()));
+    Write(WithPluralForms(GetParam().header));
     const LoadedTranslations loaded = Load();
     EXPECT_EQ(loaded.language, "de");
     EXPECT_EQ(loaded.problem, "");
@@ -482,19 +485,23 @@ TEST_P(PluralFormsTest, Load)
 
 INSTANTIATE_TEST_SUITE_P(
     Languages, PluralFormsTest,
-    testing::Values("nplurals=1; plural=0;", " nplurals=2; plural=n != 1;",
-                    "nplurals=2; plural=(n > 1);",
-                    // gettext reads it without its last ';' (Debian's Finnish wxstd).
-                    "nplurals=2; plural=(n != 1)",
-                    "nplurals=3; plural=(n==1) ? 0 : (n>=2 && n<=4) ? 1 : 2;",
-                    "nplurals=4; plural=(n%100==1 ? 1 : n%100==2 ? 2 : n%100==3 || n%100==4 ? 3 "
-                    ": 0);",
-                    "nplurals=6; plural=(n==0 ? 0 : n==1 ? 1 : n==2 ? 2 : n%100>=3 && "
-                    "n%100<=10 ? 3 : n%100>=11 ? 4 : 5);",
-                    "nplurals=3;\tplural=n%10==1 && n%100!=11 ? 0 : n%10>=2 && n%10<=4 && "
-                    "(n%100<10 || n%100>=20) ? 1 : 2;",
-                    "nplurals=2; plural="
-                    "((((((((((n != 1))))))))));"));
+    testing::Values(
+        PluralFormsCase{"OneForm", "nplurals=1; plural=0;"},
+        PluralFormsCase{"LeadingSpace", " nplurals=2; plural=n != 1;"},
+        PluralFormsCase{"OneIsSingular", "nplurals=2; plural=(n > 1);"},
+        // gettext reads it without its last ';' (Debian's Finnish wxstd).
+        PluralFormsCase{"NoLastSemicolon", "nplurals=2; plural=(n != 1)"},
+        PluralFormsCase{"ThreeForms", "nplurals=3; plural=(n==1) ? 0 : (n>=2 && n<=4) ? 1 : 2;"},
+        PluralFormsCase{"FourForms", "nplurals=4; plural=(n%100==1 ? 1 : n%100==2 ? 2 : n%100==3 "
+                                     "|| n%100==4 ? 3 : 0);"},
+        PluralFormsCase{"SixForms", "nplurals=6; plural=(n==0 ? 0 : n==1 ? 1 : n==2 ? 2 : "
+                                    "n%100>=3 && n%100<=10 ? 3 : n%100>=11 ? 4 : 5);"},
+        PluralFormsCase{"TabAfterCount",
+                        "nplurals=3;\tplural=n%10==1 && n%100!=11 ? 0 : n%10>=2 && n%10<=4 && "
+                        "(n%100<10 || n%100>=20) ? 1 : 2;"},
+        PluralFormsCase{"NestedParentheses", "nplurals=2; plural="
+                                             "((((((((((n != 1))))))))));"}),
+    testsupport::CaseName());
 
 TEST_F(CatalogueFixture, ProgramsCatalogueComesBeforeTheToolkits)
 {
@@ -551,12 +558,30 @@ int Mnemonics(const wxString& label)
     return count;
 }
 
-class ShippedLanguageTest : public testing::TestWithParam<const char*>
+// A language the build compiled a catalogue for, by its code.
+struct ShippedLanguage
+{
+    std::string name;
+};
+
+// The languages of po/LINGUAS, as the build read them (space-separated).
+std::vector<ShippedLanguage> ShippedLanguages()
+{
+    std::vector<ShippedLanguage> languages;
+    std::istringstream list(ZENDRIK_SHIPPED_LANGUAGES);
+    for (std::string language; list >> language;)
+    {
+        languages.push_back({language});
+    }
+    return languages;
+}
+
+class ShippedLanguageTest : public testing::TestWithParam<ShippedLanguage>
 {
 protected:
     void SetUp() override
     {
-        loaded = LoadTranslations(Strings({GetParam()}), ShippedFolders());
+        loaded = LoadTranslations(Strings({GetParam().name.c_str()}), ShippedFolders());
         frame = new ZendrikFrame(nullptr, wxID_ANY);
         frame->Show();
     }
@@ -587,7 +612,7 @@ protected:
 
 TEST_P(ShippedLanguageTest, LoadsWithoutAProblem)
 {
-    EXPECT_EQ(loaded.language, GetParam());
+    EXPECT_EQ(loaded.language, GetParam().name);
     EXPECT_EQ(loaded.problem, "");
 }
 
@@ -640,9 +665,8 @@ TEST_P(ShippedLanguageTest, HelpTextsFitTheStatusBar)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, ShippedLanguageTest,
-                         testing::Values("ar", "de", "es", "fr", "he", "it", "ja", "pl", "pt_BR",
-                                         "ru", "zh_CN"));
+INSTANTIATE_TEST_SUITE_P(Languages, ShippedLanguageTest, testing::ValuesIn(ShippedLanguages()),
+                         testsupport::CaseName());
 
 TEST_F(LoadTranslationsTest, GermanAsTheUserReadsIt)
 {

@@ -1,6 +1,7 @@
 #include "frame/ZendrikFrame.h"
 
 #include "frame/WindowIds.h"
+#include "support/NamedCase.h"
 #include "support/NativeFrame.h"
 #include "support/Printers.h"
 #include "support/ShownFrame.h"
@@ -15,7 +16,6 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <ostream>
 #include <string>
 
 namespace
@@ -23,6 +23,7 @@ namespace
 
 using namespace std::chrono_literals;
 using testsupport::FindChild;
+using testsupport::operator<<;
 using testsupport::ShownFrameTest;
 using testsupport::YieldFor;
 using testsupport::YieldUntil;
@@ -75,11 +76,6 @@ struct ChildCase
     const char* label = nullptr; // null: none given, what the port shows then
 };
 
-void PrintTo(const ChildCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
-
 class ZendrikFrameChildTest : public ShownFrameTest, public testing::WithParamInterface<ChildCase>
 {
 };
@@ -120,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ChildCase{2, "ID_STATUSBAR1", wxCLASSINFO(wxStatusBar), &ID_STATUSBAR1,
                               std::nullopt, std::nullopt, 0,
                               wxBORDER_MASK | wxTAB_TRAVERSAL | wxFULL_REPAINT_ON_RESIZE, ""}),
-    [](const testing::TestParamInfo<ChildCase>& info) { return std::string(info.param.name); });
+    testsupport::CaseName());
 
 TEST_F(ZendrikFrameTest, ButtonLiesBelowThePanelInsideTheClientArea)
 {
@@ -133,6 +129,7 @@ TEST_F(ZendrikFrameTest, ButtonLiesBelowThePanelInsideTheClientArea)
 
 struct MenuCase
 {
+    const char* name;
     std::size_t index;
     const char* title;
     const wxWindowID* itemId;
@@ -141,11 +138,6 @@ struct MenuCase
     int accelFlags;
     int accelKey;
 };
-
-void PrintTo(const MenuCase& c, std::ostream* os)
-{
-    *os << c.title;
-}
 
 class ZendrikFrameMenuTest : public ShownFrameTest, public testing::WithParamInterface<MenuCase>
 {
@@ -178,15 +170,12 @@ TEST_P(ZendrikFrameMenuTest, HoldsOneItemAsListed)
 }
 
 INSTANTIATE_TEST_SUITE_P(Menus, ZendrikFrameMenuTest,
-                         testing::Values(MenuCase{0, "&File", &ID_QUIT, "Quit\tAlt-F4",
+                         testing::Values(MenuCase{"File", 0, "&File", &ID_QUIT, "Quit\tAlt-F4",
                                                   "Quit the application", wxACCEL_ALT, WXK_F4},
-                                         MenuCase{1, "Help", &ID_ABOUT, "About\tF1",
+                                         MenuCase{"Help", 1, "Help", &ID_ABOUT, "About\tF1",
                                                   "Show info about this application",
                                                   wxACCEL_NORMAL, WXK_F1}),
-                         [](const testing::TestParamInfo<MenuCase>& info) {
-                             return info.param.index == 0 ? std::string("File")
-                                                          : std::string("Help");
-                         });
+                         testsupport::CaseName());
 
 TEST_F(ZendrikFrameTest, StatusBarHasOneEmptyVariableField)
 {
@@ -243,11 +232,6 @@ struct StrayEvent
     } kind;
     const wxWindowID* id; // null: an id allocated by the test
 };
-
-void PrintTo(const StrayEvent& c, std::ostream* os)
-{
-    *os << c.name;
-}
 
 const wxWindowID stockExit = wxID_EXIT;
 const wxWindowID stockAbout = wxID_ABOUT;
@@ -310,7 +294,7 @@ INSTANTIATE_TEST_SUITE_P(
                     StrayEvent{"ClickAboutId", StrayEvent::Kind::Click, &ID_ABOUT},
                     StrayEvent{"ClickTimerId", StrayEvent::Kind::Click, &ID_TIMER1},
                     StrayEvent{"ClickNewId", StrayEvent::Kind::Click, nullptr}),
-    [](const testing::TestParamInfo<StrayEvent>& info) { return std::string(info.param.name); });
+    testsupport::CaseName());
 
 struct HighlightCase
 {
@@ -318,11 +302,6 @@ struct HighlightCase
     const wxWindowID* id;
     const char* help;
 };
-
-void PrintTo(const HighlightCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
 
 class ZendrikFrameHighlightTest : public ShownFrameTest,
                                   public testing::WithParamInterface<HighlightCase>
@@ -337,11 +316,11 @@ TEST_P(ZendrikFrameHighlightTest, ShowsTheItemsHelpInTheStatusBar)
     EXPECT_EQ(frame->GetStatusBar()->GetStatusText(0), c.help);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Items, ZendrikFrameHighlightTest,
-    testing::Values(HighlightCase{"Quit", &ID_QUIT, "Quit the application"},
-                    HighlightCase{"About", &ID_ABOUT, "Show info about this application"}),
-    [](const testing::TestParamInfo<HighlightCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Items, ZendrikFrameHighlightTest,
+                         testing::Values(HighlightCase{"Quit", &ID_QUIT, "Quit the application"},
+                                         HighlightCase{"About", &ID_ABOUT,
+                                                       "Show info about this application"}),
+                         testsupport::CaseName());
 
 using ZendrikFrameTranslatedTest = testsupport::TranslatedFrameTest;
 

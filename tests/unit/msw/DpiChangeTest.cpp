@@ -1,3 +1,4 @@
+#include "support/NamedCase.h"
 #include "support/NativeFrame.h"
 #include "support/Printers.h"
 #include "support/ShownFrame.h"
@@ -8,12 +9,12 @@
 #include <wx/event.h>
 
 #include <cstdlib>
-#include <ostream>
 
 namespace
 {
 
 using testsupport::DrawnText;
+using testsupport::operator<<;
 using testsupport::YieldUntil;
 
 // What the window must look like once it is on a screen of this DPI: the
@@ -22,6 +23,7 @@ using testsupport::YieldUntil;
 // here as the toolkit would pass it on.
 struct DpiCase
 {
+    const char* name = nullptr;
     int dpi = 0;
     wxSize client; // asked for before the bars took their share
     wxPoint button;
@@ -31,11 +33,6 @@ struct DpiCase
     int shortestStep = 0;
     int longestStep = 0;
 };
-
-void PrintTo(const DpiCase& c, std::ostream* os)
-{
-    *os << c.dpi << " DPI";
-}
 
 class DpiChangeTest : public testsupport::ShownFrameTest,
                       public testing::WithParamInterface<DpiCase>
@@ -81,13 +78,11 @@ TEST_P(DpiChangeTest, LaysTheWindowOutAgainForTheNewDpi)
 
 INSTANTIATE_TEST_SUITE_P(
     Screens, DpiChangeTest,
-    testing::Values(DpiCase{120, {500, 500}, {330, 380}, {0, 10, 490, 330}, 50, 2, 3},
-                    DpiCase{144, {600, 600}, {396, 456}, {0, 12, 588, 396}, 60, 3, 3},
-                    DpiCase{168, {700, 700}, {462, 532}, {0, 14, 686, 462}, 70, 3, 4},
-                    DpiCase{192, {800, 800}, {528, 608}, {0, 16, 784, 528}, 80, 4, 4}),
-    [](const testing::TestParamInfo<DpiCase>& info) {
-        return std::to_string(info.param.dpi) + "Dpi";
-    });
+    testing::Values(DpiCase{"120Dpi", 120, {500, 500}, {330, 380}, {0, 10, 490, 330}, 50, 2, 3},
+                    DpiCase{"144Dpi", 144, {600, 600}, {396, 456}, {0, 12, 588, 396}, 60, 3, 3},
+                    DpiCase{"168Dpi", 168, {700, 700}, {462, 532}, {0, 14, 686, 462}, 70, 3, 4},
+                    DpiCase{"192Dpi", 192, {800, 800}, {528, 608}, {0, 16, 784, 528}, 80, 4, 4}),
+    testsupport::CaseName());
 
 // Back on a 96-DPI screen the window is as it was built.
 TEST_F(DpiChangeTest, BackAt96DpiAsBuilt)
