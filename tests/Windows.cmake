@@ -37,7 +37,8 @@ set(E2E_TOOLS_ENV
     "X_KEYS=${host_tools_dir}/x-keys"
     "X_INK_TRACE=${host_tools_dir}/x-ink-trace"
     "ZENDRIK_RUNNER=${CMAKE_CROSSCOMPILING_EMULATOR}"
-    "WX_VERSION=${wxWidgets_VERSION_STRING}")
+    "WX_VERSION=${wxWidgets_VERSION_STRING}"
+    "RIGHT_TO_LEFT_LANGUAGES=${RIGHT_TO_LEFT_LIST}")
 
 # GoogleTest from Debian's sources, built with the cross compiler.
 find_path(GOOGLETEST_SOURCE_DIR googletest/include/gtest/gtest.h

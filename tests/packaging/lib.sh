@@ -8,12 +8,27 @@ source "$(dirname "${BASH_SOURCE[0]}")/../support/e2e.sh"
 
 EXPECTED_FILES=$(dirname "${BASH_SOURCE[0]}")/installed-files.txt
 
+# The files of installed-files.txt, its line with @LANGUAGE@ once for each
+# shipped language (po/LINGUAS), in the order of find's list below.
+expected_files() {
+    local line language
+    while IFS= read -r line; do
+        if [[ $line != *@LANGUAGE@* ]]; then
+            echo "$line"
+            continue
+        fi
+        for language in "${LANGUAGES[@]}"; do
+            echo "${line//@LANGUAGE@/$language}"
+        done
+    done <"$EXPECTED_FILES" | LC_ALL=C sort
+}
+
 # Fails unless the files (and symlinks) under the given prefix are exactly
-# those in installed-files.txt.
+# those that expected_files lists.
 check_file_list() {
     local prefix=$1 actual
     actual=$(cd "$prefix" && find . \( -type f -o -type l \) -printf '%P\n' | LC_ALL=C sort)
-    if ! diff -u "$EXPECTED_FILES" - <<<"$actual" >"$E2E_TMP/files.diff"; then
+    if ! diff -u <(expected_files) - <<<"$actual" >"$E2E_TMP/files.diff"; then
         cat "$E2E_TMP/files.diff" >&2
         fail "the files under $prefix differ from installed-files.txt"
     fi

@@ -87,14 +87,17 @@ APP_ENV=()
 # en for the text as written: on Linux the LANGUAGE list over the C.UTF-8
 # locale, which is all a fresh machine has installed; Wine gives Windows the
 # display language of the locale that LC_ALL names, installed or not.
-# Arabic and Hebrew are written right to left: there the window is
-# mirrored (RIGHT_TO_LEFT=1), and so are the places the screen steps expect.
+# In a language written right to left (as the build listed them in
+# RIGHT_TO_LEFT_LANGUAGES) the window is mirrored (RIGHT_TO_LEFT=1), and so
+# are the places the screen steps expect.
 RIGHT_TO_LEFT=0
 use_language() {
     RIGHT_TO_LEFT=0
-    case $1 in
-        ar* | he*) RIGHT_TO_LEFT=1 ;;
-    esac
+    [[ -r ${RIGHT_TO_LEFT_LANGUAGES:-} ]] || fail "no list of the languages written right to left"
+    # "ar_EG": the base language's direction, as the program takes it.
+    if grep -qxF -e "$1" -e "${1%%_*}" "$RIGHT_TO_LEFT_LANGUAGES"; then
+        RIGHT_TO_LEFT=1
+    fi
     if ! on_wine; then
         APP_ENV=(LANG=C.UTF-8)
         [[ $1 == en ]] || APP_ENV+=("LANGUAGE=$1")

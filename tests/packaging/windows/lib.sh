@@ -10,6 +10,15 @@
 # shellcheck source=../../support/e2e-program.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../../support/e2e-program.sh"
 
+# The translation catalogues a package holds in the folder given (with its
+# trailing slash, or "" for the top), one for each language of po/LINGUAS, sorted.
+catalogues_in() {
+    local language
+    grep -v '^#' "$(dirname "${BASH_SOURCE[0]}")/../../../po/LINGUAS" | while read -r language; do
+        echo "${1}locale/$language/LC_MESSAGES/zendrik.mo"
+    done | LC_ALL=C sort
+}
+
 # Wine writes a notice about wine32 to the program's stderr and, under a
 # relay trace, a line for every call traced: a failure shows the rest, the
 # end of it.

@@ -73,7 +73,7 @@ msiexec /i "$(winepath -w "$old_msi")" || fail "installing 0.9.0 ended with stat
 msiexec /i "$(winepath -w "$ZENDRIK_MSI")" || fail "upgrading to $ZENDRIK_VERSION ended with status $?"
 [[ $(entries) == "$new_code $ZENDRIK_VERSION" ]] \
     || fail "after the upgrade the entries are: $(entries) (expected $new_code $ZENDRIK_VERSION alone)"
-expected=$(printf '%s\n' LICENSE.txt locale/{ar,de,es,fr,he,it,ja,pl,pt_BR,ru,zh_CN}/LC_MESSAGES/zendrik.mo zendrik.exe)
+expected=$(printf '%s\n' LICENSE.txt "$(catalogues_in "")" zendrik.exe)
 [[ $(installed_files) == "$expected" ]] || fail "after the upgrade the folder holds: $(installed_files)"
 grep -q 'Permission is hereby granted' "$install_dir/LICENSE.txt" || fail "LICENSE.txt holds no licence"
 cmp -s "$install_dir/zendrik.exe" "$(dirname "$ZENDRIK_MSI")/zendrik.exe" || fail "the installed zendrik.exe is not the built one"

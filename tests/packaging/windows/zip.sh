@@ -7,8 +7,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 : "${ZENDRIK_ZIP:?}" "${ZENDRIK_VERSION:?}"
 
 top=zendrik-$ZENDRIK_VERSION
-expected=$(printf '%s\n' "$top/LICENSE.txt" \
-    "$top"/locale/{ar,de,es,fr,he,it,ja,pl,pt_BR,ru,zh_CN}/LC_MESSAGES/zendrik.mo "$top/zendrik.exe")
+expected=$(printf '%s\n' "$top/LICENSE.txt" "$(catalogues_in "$top/")" "$top/zendrik.exe")
 members=$(unzip -Z1 "$ZENDRIK_ZIP" | LC_ALL=C sort)
 [[ $members == "$expected" ]] || fail "the .zip holds:"$'\n'"$members"
 
