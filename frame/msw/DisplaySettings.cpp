@@ -17,32 +17,17 @@ namespace
 constexpr double standardPoints = 9;
 constexpr int devicePixelsPerInch = 96;
 
-// The window's DPI, as the toolkit's device-independent pixels have it;
-// before 3.1.0 the toolkit had none, and 96 stands in.
+// The window's DPI, as the toolkit's device-independent pixels have it.
 int WindowDpi(const wxWindow& window)
 {
-#if wxCHECK_VERSION(3, 1, 0)
     return window.FromDIP(devicePixelsPerInch);
-#else
-    (void)window;
-    return devicePixelsPerInch;
-#endif
-}
-
-double FontPoints(const wxFont& font)
-{
-#if wxCHECK_VERSION(3, 1, 2)
-    return font.GetFractionalPointSize();
-#else
-    return font.GetPointSize();
-#endif
 }
 
 layout::TextAndDisplay SettingsAt(const wxWindow& window, int dpi)
 {
     // The toolkit draws the window's font at the window's DPI: a larger DPI
     // alone leaves its point size as it is, and "Make text bigger" raises it.
-    return {FontPoints(window.GetFont()), static_cast<double>(dpi), standardPoints,
+    return {window.GetFont().GetFractionalPointSize(), static_cast<double>(dpi), standardPoints,
             static_cast<double>(dpi)};
 }
 
@@ -68,13 +53,9 @@ wxSize FrameSizeForClientArea(const wxFrame& frame, const wxSize& client)
     return {rect.right - rect.left, rect.bottom - rect.top};
 }
 
-// Before 3.1.3 there is no DPI change to follow and the frame goes unused,
-// which is no reason to make it const.
-// cppcheck-suppress constParameterReference
 void FollowDisplaySettings(wxFrame& frame,
                            std::function<void(const layout::TextAndDisplay&)> relayOut)
 {
-#if wxCHECK_VERSION(3, 1, 3)
     // The toolkit rescales fonts and sizers for the new DPI but leaves a
     // child placed at a fixed position where it was, and the frame at the
     // size that Windows suggests. Laid out again once the toolkit is done.
@@ -84,8 +65,4 @@ void FollowDisplaySettings(wxFrame& frame,
                    frame.CallAfter([relayOut, settings] { relayOut(settings); });
                    event.Skip();
                });
-#else
-    (void)frame;
-    (void)relayOut;
-#endif
 }
