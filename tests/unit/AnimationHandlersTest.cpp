@@ -28,12 +28,9 @@ protected:
     // Learns where the text is and which way it moves, from one repaint.
     void LearnMotion()
     {
-        WaitForPaintsToSettle();
-        const DrawnText before = Measure();
-        ASSERT_TRUE(before.found);
-        ASSERT_EQ(RepaintNow(), 1);
-        const DrawnText after = Measure();
-        ASSERT_TRUE(after.found);
+        DrawnText before;
+        DrawnText after;
+        ASSERT_NO_FATAL_FAILURE(MeasureOneRepaint(before, after));
         int step = after.y - before.y;
         ASSERT_EQ(std::abs(step), 2) << "from y=" << before.y << " to y=" << after.y;
         knownY = before.y;

@@ -1,34 +1,16 @@
 #include "support/Printers.h"
 #include "support/ShownFrame.h"
-#include "support/TestCatalogue.h"
 
 #include <gtest/gtest.h>
-
-#include <memory>
 
 namespace
 {
 
-using testsupport::TestCatalogue;
-
 // Built in a language whose button label is longer than the window is wide.
-class LongLabelTest : public testsupport::ShownFrameTest
+class LongLabelTest : public testsupport::TranslatedFrameTest
 {
 protected:
-    void SetUp() override
-    {
-        catalogue = std::make_unique<TestCatalogue>(ZENDRIK_TEST_LONG_CATALOGUE);
-        ASSERT_TRUE(catalogue->Loaded());
-        ShownFrameTest::SetUp();
-    }
-
-    void TearDown() override
-    {
-        ShownFrameTest::TearDown();
-        catalogue.reset();
-    }
-
-    std::unique_ptr<TestCatalogue> catalogue;
+    LongLabelTest() : TranslatedFrameTest(ZENDRIK_TEST_LONG_CATALOGUE) {}
 };
 
 TEST_F(LongLabelTest, WindowGrowsToHoldTheWholeButton)

@@ -56,12 +56,9 @@ protected:
         EXPECT_EQ(panel->GetRect(), c.panel);
 
         // The text is drawn at the new scale from the next paint on.
-        WaitForPaintsToSettle();
-        const DrawnText before = Measure();
-        ASSERT_TRUE(before.found);
-        ASSERT_EQ(RepaintNow(), 1);
-        const DrawnText after = Measure();
-        ASSERT_TRUE(after.found);
+        DrawnText before;
+        DrawnText after;
+        ASSERT_NO_FATAL_FAILURE(MeasureOneRepaint(before, after));
         const int step = std::abs(after.y - before.y);
         EXPECT_GE(step, c.shortestStep) << "from y=" << before.y << " to y=" << after.y;
         EXPECT_LE(step, c.longestStep) << "from y=" << before.y << " to y=" << after.y;
@@ -90,7 +87,7 @@ TEST_F(DpiChangeTest, BackAt96DpiAsBuilt)
     ChangeDpi(96, 192);
     ASSERT_TRUE(YieldUntil([&] { return frame->GetClientSize().x == 800; }));
     ChangeDpi(192, 96);
-    ExpectLaidOutAs(DpiCase{96, {400, 400}, {264, 304}, {0, 8, 392, 264}, 40, 2, 2});
+    ExpectLaidOutAs(DpiCase{"96Dpi", 96, {400, 400}, {264, 304}, {0, 8, 392, 264}, 40, 2, 2});
 }
 
 } // namespace

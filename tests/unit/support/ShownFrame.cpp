@@ -82,6 +82,16 @@ void ShownFrameTest::WaitForPaintsToSettle()
     ADD_FAILURE() << "the panel keeps being painted without being asked";
 }
 
+void ShownFrameTest::MeasureOneRepaint(DrawnText& before, DrawnText& after)
+{
+    WaitForPaintsToSettle();
+    before = Measure();
+    ASSERT_TRUE(before.found);
+    ASSERT_EQ(RepaintNow(), 1);
+    after = Measure();
+    ASSERT_TRUE(after.found);
+}
+
 DrawnText ShownFrameTest::Measure()
 {
     DrawnText drawn;

@@ -70,6 +70,11 @@ protected:
     // reference text would leave the same ink.
     DrawnText Measure();
 
+    // The text's position before and after one repaint, asked for once the
+    // window system's own paints are over; a fatal failure where either is
+    // not found or the repaint is not one paint.
+    void MeasureOneRepaint(DrawnText& before, DrawnText& after);
+
     // The drawing as it must look: "Testing" at (40, y), its ink exactly
     // the reference's, on white, clipped at the panel's top edge.
     void ExpectTextDrawnAt(int y);
@@ -85,13 +90,16 @@ protected:
     TextPicture reference;
 };
 
-// The same, built while the test catalogue is installed.
+// The same, built while the test catalogue is installed, or another of its
+// language by its domain.
 class TranslatedFrameTest : public ShownFrameTest
 {
 protected:
+    explicit TranslatedFrameTest(const char* domain = ZENDRIK_TEST_CATALOGUE) : domain(domain) {}
+
     void SetUp() override
     {
-        catalogue = std::make_unique<TestCatalogue>();
+        catalogue = std::make_unique<TestCatalogue>(domain);
         ASSERT_TRUE(catalogue->Loaded());
         ShownFrameTest::SetUp();
     }
@@ -102,6 +110,7 @@ protected:
         catalogue.reset();
     }
 
+    const char* domain;
     std::unique_ptr<TestCatalogue> catalogue;
 };
 

@@ -6,18 +6,15 @@
 namespace testsupport
 {
 
-wxSize FrameSizeForClientArea(const wxFrame& frame, const wxSize& client)
+wxSize FrameSizeForClientArea(const wxFrame&, const wxSize& client)
 {
-    // The system's own answer for the frame's styles, no menu counted.
-    const auto window = static_cast<HWND>(frame.GetHWND());
-    RECT rect{0, 0, client.x, client.y};
-    const auto style = static_cast<DWORD>(::GetWindowLongPtr(window, GWL_STYLE));
-    const auto exStyle = static_cast<DWORD>(::GetWindowLongPtr(window, GWL_EXSTYLE));
-    if (!::AdjustWindowRectEx(&rect, style, FALSE, exStyle))
-    {
-        return wxDefaultSize;
-    }
-    return wxSize(rect.right - rect.left, rect.bottom - rect.top);
+    // Counted from the system's metrics: a resizable frame's sizing border,
+    // with its padding, on every side and its caption above; no menu.
+    const int padding = ::GetSystemMetrics(SM_CXPADDEDBORDER);
+    const int sides = 2 * (::GetSystemMetrics(SM_CXSIZEFRAME) + padding);
+    const int caption = ::GetSystemMetrics(SM_CYCAPTION);
+    return {client.x + sides,
+            client.y + caption + 2 * (::GetSystemMetrics(SM_CYSIZEFRAME) + padding)};
 }
 
 wxString LabelOfUnlabelledChild(const wxWindow& child)
