@@ -1,4 +1,5 @@
 #include "animation/Bounce.h"
+#include "frame/NativeAccessibility.h"
 #include "frame/ZendrikFrame.h"
 
 #include <wx/dcclient.h>
@@ -19,6 +20,7 @@ void ZendrikFrame::OnStartClick(wxCommandEvent&)
 {
     // Starting a running timer restarts its period; Start never stops it.
     animationTimer.Start(bounce::timerPeriodMs, wxTIMER_CONTINUOUS);
+    TellScreenReadersAnimationRuns(*drawPanel, animationTimer.IsRunning());
 }
 
 void ZendrikFrame::OnTimer(wxTimerEvent&)

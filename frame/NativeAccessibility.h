@@ -2,6 +2,8 @@
 
 #include <wx/string.h>
 
+class wxMenuBar;
+class wxStatusBar;
 class wxWindow;
 
 // What a screen reader says for a window: its accessible name and
@@ -10,6 +12,26 @@ class wxWindow;
 // widget's accessible object; on Windows to the toolkit's own (MSAA).
 void DescribeAnimationToScreenReaders(wxWindow& window, const wxString& name,
                                       const wxString& description);
+
+// Tells screen readers whether the animation shown by that window (described
+// above) runs: the platform's animated state, with the event that announces
+// its change, so that a reader learns that Start did something.
+void TellScreenReadersAnimationRuns(wxWindow& window, bool running);
+
+// The name a screen reader gives the window. Its visible title stays as it
+// is (empty), and with it the name that the system would derive from it:
+// a reader would then announce only "frame".
+void NameWindowForScreenReaders(wxWindow& window, const wxString& name);
+
+// The status bar shown as one to screen readers, its accessible name the
+// text it shows; call again whenever that text changes. On GTK the
+// toolkit's status bar is drawn by hand, an unnamed panel to a reader; the
+// Windows one is the system's own control, which readers read as it is.
+void ShowStatusTextToScreenReaders(wxStatusBar& statusBar, const wxString& text);
+
+// Each menu item's accessible description its help text, the text a
+// sighted user reads in the status bar while the item is highlighted.
+void DescribeMenuItemsToScreenReaders(wxMenuBar& menuBar);
 
 // True while a command runs inside an assistive tool's action call rather
 // than from the user's input. The tool waits for that call to return: on GTK

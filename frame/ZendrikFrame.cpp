@@ -26,6 +26,22 @@ wxMenu* MenuWithOneItem(wxWindowID id, const wxString& label, const wxString& he
     return menu;
 }
 
+// The status bar whose text screen readers can read, as sighted users do:
+// the frame shows a menu item's help text through it while the item is
+// highlighted, and puts the previous text back afterwards.
+class ReadableStatusBar : public wxStatusBar
+{
+public:
+    using wxStatusBar::wxStatusBar;
+
+protected:
+    void DoUpdateStatusText(int number) override
+    {
+        wxStatusBar::DoUpdateStatusText(number);
+        ShowStatusTextToScreenReaders(*this, GetStatusText(number));
+    }
+};
+
 } // namespace
 
 ZendrikFrame::ZendrikFrame(wxWindow* parent, wxWindowID id)
@@ -37,6 +53,7 @@ ZendrikFrame::ZendrikFrame(wxWindow* parent, wxWindowID id)
     // colours up three times: two thirds of the cost of every paint of the
     // panel. The system style paints the same themed background without it.
     SetBackgroundStyle(wxBG_STYLE_SYSTEM);
+    NameWindowForScreenReaders(*this, _("Zendrik"));
     FollowPlatformLook(*this);
     layoutScale = layout::ScaleFor(TextAndDisplayOf(*this));
     // Requested before the menu bar and status bar take their share of it.
@@ -68,8 +85,11 @@ ZendrikFrame::ZendrikFrame(wxWindow* parent, wxWindowID id)
                     _("Help"));
     SetMenuBar(menuBar);
     ShowShortcutsAsPlatformDoes(*menuBar);
+    DescribeMenuItemsToScreenReaders(*menuBar);
 
-    statusBar = new wxStatusBar(this, ID_STATUSBAR1, 0, "ID_STATUSBAR1");
+    statusBar = new ReadableStatusBar(this, ID_STATUSBAR1, 0, "ID_STATUSBAR1");
+    // A status bar from the start, before it shows any text.
+    ShowStatusTextToScreenReaders(*statusBar, wxEmptyString);
     const int widths[] = {-1};
     const int styles[] = {wxSB_NORMAL};
     statusBar->SetFieldsCount(1, widths);

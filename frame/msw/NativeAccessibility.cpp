@@ -1,12 +1,28 @@
 #include "frame/NativeAccessibility.h"
 
 #include <wx/access.h>
+#include <wx/menu.h>
+#include <wx/statusbr.h>
 #include <wx/window.h>
 
 #include <windows.h>
 
+#include <oleacc.h>
+
 namespace
 {
+
+// These objects have no child elements of their own: a question about one
+// is the standard object's to refuse.
+wxAccStatus Answer(int childId, wxString* result, const wxString& text)
+{
+    if (childId != wxACC_SELF)
+    {
+        return wxACC_NOT_IMPLEMENTED;
+    }
+    *result = text;
+    return wxACC_OK;
+}
 
 // What a screen reader is told about the window itself; everything else
 // (its place, state, focus, children, hit testing) is left to the system's
@@ -40,25 +56,94 @@ public:
         return wxACC_OK;
     }
 
-private:
-    // The window has no child elements of its own: a question about one is
-    // the standard object's to refuse.
-    static wxAccStatus Answer(int childId, wxString* result, const wxString& text)
+    // The standard object's states (focusable, focused, ...), and animated
+    // while the animation runs.
+    wxAccStatus GetState(int childId, long* state) override
     {
-        if (childId != wxACC_SELF)
+        IAccessible* standard = GetIAccessibleStd();
+        if (childId != wxACC_SELF || standard == nullptr)
         {
             return wxACC_NOT_IMPLEMENTED;
         }
-        *result = text;
+        VARIANT self;
+        VariantInit(&self);
+        self.vt = VT_I4;
+        self.lVal = CHILDID_SELF;
+        VARIANT states;
+        VariantInit(&states);
+        if (FAILED(standard->get_accState(self, &states)) || states.vt != VT_I4)
+        {
+            VariantClear(&states);
+            return wxACC_NOT_IMPLEMENTED;
+        }
+        *state = states.lVal;
+        if (running)
+        {
+            *state |= wxACC_STATE_SYSTEM_ANIMATED;
+        }
         return wxACC_OK;
     }
 
+    // False when nothing changed.
+    bool SetRunning(bool nowRunning)
+    {
+        const bool changed = running != nowRunning;
+        running = nowRunning;
+        return changed;
+    }
+
+private:
     // Copies: the object answers for as long as the window lives.
     const wxString name;
     const wxString description;
+    bool running = false;
+};
+
+// Only the window's name: the system's standard object for it answers the
+// rest, and would derive the name from the (empty) title.
+class NamedWindowAccessible : public wxAccessible
+{
+public:
+    NamedWindowAccessible(wxWindow& window, const wxString& name)
+        : wxAccessible(&window), name(name)
+    {
+    }
+
+    wxAccStatus GetName(int childId, wxString* result) override
+    {
+        return Answer(childId, result, name);
+    }
+
+private:
+    const wxString name;
 };
 
 } // namespace
+
+void TellScreenReadersAnimationRuns(wxWindow& window, bool running)
+{
+    auto* accessible = dynamic_cast<AnimationAccessible*>(window.GetAccessible());
+    if (accessible != nullptr && accessible->SetRunning(running))
+    {
+        wxAccessible::NotifyEvent(wxACC_EVENT_OBJECT_STATECHANGE, &window, wxOBJID_CLIENT,
+                                  wxACC_SELF);
+    }
+}
+
+void NameWindowForScreenReaders(wxWindow& window, const wxString& name)
+{
+    window.SetAccessible(new NamedWindowAccessible(window, name));
+}
+
+// The system's status bar control reads its own text to screen readers.
+void ShowStatusTextToScreenReaders([[maybe_unused]] wxStatusBar& statusBar,
+                                   [[maybe_unused]] const wxString& text)
+{
+}
+
+// The system's menus give readers each item's label and key; a help text
+// has no place in them, and reaches readers through the status bar.
+void DescribeMenuItemsToScreenReaders([[maybe_unused]] wxMenuBar& menuBar) {}
 
 void DescribeAnimationToScreenReaders(wxWindow& window, const wxString& name,
                                       const wxString& description)
