@@ -16,35 +16,39 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
 tree_of() {
     local file=$1 help=$2 quit=$3 about=$4 button=$5 name=$6 description=$7 mnemonic=$8
+    local quit_help=$9 about_help=${10}
     cat <<TREE
 [application] 'zendrik'
-  [frame] ''
+  [frame] 'Zendrik'
     [filler] ''
       [menu bar] ''
         [menu] '$file' action=click mnemonic=<Alt>$mnemonic
-          [menu item] '$quit' action=click accelerator=<Alt>F4
+          [menu item] '$quit' description='$quit_help' action=click accelerator=<Alt>F4
         [menu] '$help' action=click
-          [menu item] '$about' action=click accelerator=F1
+          [menu item] '$about' description='$about_help' action=click accelerator=F1
       [panel] ''
         [push button] '$button' action=click
         [animation] '$name' description='$description'
-      [panel] ''
+      [status bar] ''
 TREE
 }
 
 declare -A expected_tree expected_title
 expected_tree[de]=$(tree_of Datei Hilfe Beenden "Über" Starten 'Bewegtes Wort „Testing“' \
-    'Zeigt das Wort „Testing“, das sich nach einem Klick auf Starten auf und ab bewegt' d)
+    'Zeigt das Wort „Testing“, das sich nach einem Klick auf Starten auf und ab bewegt' d \
+    'Das Programm beenden' 'Informationen über dieses Programm anzeigen')
 expected_title[de]="Willkommen bei..."
 expected_tree[ja]=$(tree_of "ファイル(F)" "ヘルプ" "終了" "バージョン情報" "開始" "動く単語「Testing」" \
-    "「開始」を押すと単語「Testing」が上下に動きます" f)
+    "「開始」を押すと単語「Testing」が上下に動きます" f "アプリケーションを終了します" "このアプリケーションの情報を表示します")
 expected_title[ja]="ようこそ..."
 # Written right to left, in a mirrored window: the same tree, in the same order.
 expected_tree[ar]=$(tree_of "ملف" "تعليمات" "خروج" "حول" "ابدأ" "الكلمة المتحركة «Testing»" \
-    "يعرض الكلمة «Testing» تتحرك صعودًا ونزولًا بعد الضغط على ابدأ" Arabic_meem)
+    "يعرض الكلمة «Testing» تتحرك صعودًا ونزولًا بعد الضغط على ابدأ" Arabic_meem "إنهاء البرنامج" \
+    "عرض معلومات عن هذا البرنامج")
 expected_title[ar]="مرحبًا بك في..."
 expected_tree[he]=$(tree_of "קובץ" "עזרה" "יציאה" "אודות" "התחל" 'המילה הנעה "Testing"' \
-    'מציג את המילה "Testing" נעה למעלה ולמטה לאחר לחיצה על התחל' hebrew_kuf)
+    'מציג את המילה "Testing" נעה למעלה ולמטה לאחר לחיצה על התחל' hebrew_kuf "יציאה מהתוכנית" \
+    "הצגת מידע על תוכנית זו")
 expected_title[he]="ברוכים הבאים אל..."
 message="[label] 'wxWidgets $WX_VERSION-Linux-Unicode build'"
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A screen reader finds every part of the window with the name the user sees:
-# the menus and their items with their accelerators, the Start button and
-# the drawing panel with what it shows.
+# the window under the program's name, the menus and their items with their
+# accelerators and help texts, the Start button, the drawing panel with what
+# it shows, and the status bar as one.
 # shellcheck source=lib.sh
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
@@ -9,17 +10,17 @@ a11y_app_start
 
 expected=$(cat <<'TREE'
 [application] 'zendrik'
-  [frame] ''
+  [frame] 'Zendrik'
     [filler] ''
       [menu bar] ''
         [menu] 'File' action=click mnemonic=<Alt>f
-          [menu item] 'Quit' action=click accelerator=<Alt>F4
+          [menu item] 'Quit' description='Quit the application' action=click accelerator=<Alt>F4
         [menu] 'Help' action=click
-          [menu item] 'About' action=click accelerator=F1
+          [menu item] 'About' description='Show info about this application' action=click accelerator=F1
       [panel] ''
         [push button] 'Start' action=click
         [animation] 'Moving word "Testing"' description='Shows the word "Testing" moving up and down once Start is pressed'
-      [panel] ''
+      [status bar] ''
 TREE
 )
 tree=$(atspi tree) || fail "no tree"
