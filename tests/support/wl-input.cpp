@@ -4,7 +4,8 @@
 // Actions run in order, each one handed to the compositor before the next:
 //   wl-input ACTION...
 //   key KEYS       press and release: a key name (F1, Return, Escape, Down)
-//                  after modifiers held around it (alt+F4, ctrl+shift+Tab)
+//                  after modifiers, or other keys, held around it (alt+F4,
+//                  ctrl+shift+Tab, Insert+KP_Enter)
 //   move X Y       pointer to (X, Y) of the output, in its pixels
 //   click          the left button
 //   wl-input hold
@@ -197,7 +198,7 @@ private:
         {
             return "Super_L";
         }
-        Die("unknown modifier " + name);
+        return name; // any other key held around it, by its name (Insert+KP_Enter)
     }
 
     // The key that gives the symbol without any modifier, as a user finds it.
