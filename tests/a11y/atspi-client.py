@@ -7,6 +7,11 @@
     atspi-client.py press ROLE NAME        the node's first action ("click"), once there
     atspi-client.py focused ROLE NAME [S]  wait until that node has the keyboard focus
                                            (at most S seconds)
+    atspi-client.py listen EVENT           from now on, note every such event (an AT-SPI
+                                           event type: object:state-changed:animated)
+    atspi-client.py heard EVENT ROLE NAME DETAIL
+                                           wait until such an event came from that node
+                                           with that detail (1: the state set, 0: unset)
     atspi-client.py session                the same commands, one a line on stdin (words
                                            separated by tabs), each answer followed by
                                            a line ".ok" or ".error MESSAGE"
@@ -123,6 +128,26 @@ def focused(node):
     return None
 
 
+# The events noted since "listen", as (type, role, name, detail).
+heard_events = []
+
+
+def note_event(event):
+    try:
+        heard_events.append((event.type, role_name(event.source), event.source.name,
+                             str(event.detail1)))
+    except GLib.Error:
+        pass  # the program is gone; its event tells nothing any more
+
+
+def heard(event_type, role, name, detail):
+    # Events reach the client only while its main loop turns.
+    context = GLib.MainContext.default()
+    while context.iteration(False):
+        pass
+    return True if (event_type, role, name, detail) in heard_events else None
+
+
 def describe(node):
     line = f"[{role_name(node)}] '{node.name}'"
     if node.description:
@@ -195,6 +220,12 @@ def run(command, args):
         node = poll(f"no {role} '{name}' in the tree", lambda: find_in_application(role, name))
         if not node.queryAction().doAction(0):
             raise Timeout(f"the {role} '{name}' refused its action")
+    elif command == "listen":
+        pyatspi.Registry.registerEventListener(note_event, args[0])
+    elif command == "heard":
+        event_type, role, name, detail = args
+        poll(f"no {event_type} ({detail}) from the {role} '{name}'; heard {heard_events}",
+             lambda: heard(event_type, role, name, detail))
     else:
         raise ValueError(f"unknown command {command}")
 

@@ -4,7 +4,8 @@
 # opens the menu bar, where the arrow keys and Return choose About and Quit
 # and Escape closes it; Return and Escape dismiss the About box; F1 and
 # Alt+F4 work wherever the focus is. The focus is read through the
-# accessibility tree, what the keys do from the screen.
+# accessibility tree, what the keys do from the screen; Space on Start has
+# the panel announce its animated state.
 # shellcheck source=lib.sh
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
@@ -68,9 +69,14 @@ start
 
 keys Tab
 wait_for_focus "${BUTTON_NODE[@]}"
+atspi_ask listen object:state-changed:animated
 keys space
 wait_for_motion
 echo "ok: Tab took the focus from the panel to Start, and Space pressed it"
+# A screen reader learns that the word now moves.
+atspi_ask heard object:state-changed:animated "${PANEL_NODE[@]}" 1 \
+    || fail "the panel did not announce that it is animated"
+echo "ok: the panel announced its animated state"
 
 # F1 from each place, the box dismissed by each of its keys in turn.
 dismiss_keys=(Return Escape)
