@@ -99,8 +99,11 @@ private:
     bool running = false;
 };
 
-// Only the window's name: the system's standard object for it answers the
-// rest, and would derive the name from the (empty) title.
+// The window's name, which the system's standard object would derive from
+// the (empty) title. A reader that walks the tree from here must still find
+// the controls: the standard object lists them only when it answers for
+// the whole window, so the children are given here, each child window
+// answered by its own standard object unless it has an object of ours.
 class NamedWindowAccessible : public wxAccessible
 {
 public:
@@ -112,6 +115,35 @@ public:
     wxAccStatus GetName(int childId, wxString* result) override
     {
         return Answer(childId, result, name);
+    }
+
+    wxAccStatus GetChildCount(int* count) override
+    {
+        *count = static_cast<int>(GetWindow()->GetChildren().size());
+        return wxACC_OK;
+    }
+
+    wxAccStatus GetChild(int childId, wxAccessible** child) override
+    {
+        const wxWindowList& children = GetWindow()->GetChildren();
+        if (childId == wxACC_SELF)
+        {
+            *child = this;
+            return wxACC_OK;
+        }
+        if (childId < 1 || static_cast<size_t>(childId) > children.size())
+        {
+            return wxACC_FAIL;
+        }
+        wxWindow* window = children[static_cast<size_t>(childId) - 1];
+        if (window->GetAccessible() == nullptr)
+        {
+            // Owned and deleted by the window; every question goes on to
+            // the window's standard object.
+            window->SetAccessible(new wxAccessible(window));
+        }
+        *child = window->GetAccessible();
+        return wxACC_OK;
     }
 
 private:

@@ -17,7 +17,7 @@
 //       another process.
 //
 // A tree line reads
-//   [role] 'name' description='...' action='...' shortcut='...'
+//   [role] 'name' description='...' action='...' shortcut='...' state=animated
 // with each part that the object has none of left out, and <not implemented>
 // or <error 0x...> for what it could not answer; children are indented by
 // two more spaces. A window's object holds its title bar, menu bar and client
@@ -150,6 +150,15 @@ void PrintObject(IAccessible* object, const VARIANT& child, int depth,
             line += std::string(" ") + part.key + "=" + part.answer.text;
         }
     }
+    // Of the states, the one a screen reader cannot see otherwise.
+    VARIANT state;
+    VariantInit(&state);
+    if (SUCCEEDED(object->get_accState(child, &state)) && state.vt == VT_I4
+        && (state.lVal & STATE_SYSTEM_ANIMATED) != 0)
+    {
+        line += " state=animated";
+    }
+    VariantClear(&state);
     std::printf("%s%s\n", line.c_str(), suffix.c_str());
 }
 

@@ -35,7 +35,7 @@ $tree"
     grep -qF "] '$button'" <<<"$tree" || fail "$language: no button named '$button' in the tree:
 $tree"
     echo "ok: $language: the button reads '$button'"
-    check_window_object "$language: the main window" "$(window_named "$tree" "")" \
+    check_window_object "$language: the main window" "$(window_named "$tree" "Zendrik")" \
         "$file" "$help" "$quit" "$about"
 
     open_about_box

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A screen reader on Windows finds every control of the window with the name
-# the user sees, and the drawing panel as an animation with what it shows:
-# read from another process through MSAA, as one does.
+# the user sees, the window under the program's name though its title is
+# empty, and the drawing panel as an animation with what it shows, animated
+# once Start is clicked: read from another process through MSAA, as one does.
 # shellcheck source=lib.sh
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
@@ -11,8 +12,8 @@ tree=$(read_tree) || fail "no window read through MSAA"
 echo "the tree as an MSAA client reads it:"
 echo "$tree"
 
-main=$(window_named "$tree" "")
-[[ -n $main ]] || fail "no unnamed main window (its title is empty) in the tree"
+main=$(window_named "$tree" "Zendrik")
+[[ -n $main ]] || fail "no main window named 'Zendrik' (its title is empty, its accessible name the program's) in the tree"
 check_window_object "the main window" "$main" "File" "Help" "Quit" "About"
 
 # Where the window object gives nothing, the controls are the client area's
@@ -39,6 +40,14 @@ $children"
     status_bar=${parts[2]}
 fi
 check_role_and_action "the status bar" "$status_bar" "status bar" ""
+
+panel_state() {
+    read_tree | grep -F "] 'Moving word \"Testing\"'" | grep -qF " state=animated"
+}
+! panel_state || fail "the panel is animated before Start was clicked"
+click_start
+poll 20 panel_state || fail "the panel is not animated after Start was clicked"
+echo "ok: the panel is animated once Start was clicked"
 
 app_close
 echo "ok: the program ended with status 0"
