@@ -3,9 +3,11 @@
 # speech goes through a speech-dispatcher of the test's own into a file,
 # nothing played. Sourced by orca.sh after lib.sh.
 #   orca_start          speech server and Orca, up to Orca's "Startup complete"
-#   orca_say KEYS...    presses the keys and waits until Orca has gone quiet;
-#                       ORCA_SAID then holds what it spoke, one utterance a line
-#                       and ORCA_HEARD what Orca noted in its log meanwhile
+#   orca_say WORDS KEYS...
+#                       presses the keys and waits until Orca has said the
+#                       words (lines) and gone quiet; ORCA_SAID then holds what
+#                       it spoke, one utterance a line, and ORCA_HEARD what
+#                       Orca noted in its log meanwhile
 
 ORCA_DIR=$E2E_TMP/orca
 ORCA_SPEECH=$ORCA_DIR/speech
@@ -146,16 +148,30 @@ orca_done() {
     [[ $(wc -l <"$ORCA_LOG") -gt $orca_log_lines ]] && orca_quiet && orca_quiet
 }
 
-# Waits until Orca has taken in what happened (keys, a program start) and
-# said all it says about it.
+# Every line of the words has been said since the mark.
+orca_said_all() {
+    local line said
+    said=$(orca_new_speech)
+    while IFS= read -r line; do
+        [[ -z $line ]] || grep -qF -- "$line" <<<"$said" || return 1
+    done <<<"$1"
+}
+
+# Waits until Orca has said the words (lines; none for nothing in
+# particular), which on a loaded machine may come after a pause (a window
+# still opening), then until it has said all it says: ORCA_SAID is that.
 orca_wait_words() {
+    poll 20 orca_said_all "${1:-}" || true
     poll 20 orca_done || fail "Orca took nothing in: $(tail -n 20 "$ORCA_LOG")"
     ORCA_SAID=$(orca_new_speech)
     ORCA_HEARD=$(tail -n +$((orca_log_lines + 1)) "$ORCA_LOG")
     orca_mark
 }
 
+# orca_say WORDS KEYS...: the keys, then Orca's words about them.
 orca_say() {
+    local words=$1
+    shift
     press_keys "$@"
-    orca_wait_words
+    orca_wait_words "$words"
 }

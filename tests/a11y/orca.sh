@@ -44,10 +44,9 @@ orca_key() {
 # The captions as written, which a translated program must not speak.
 english=("${moving[en]}" "${start[en]} push button" "${quit_help[en]}" "${welcome[en]}")
 
-# Checks that every line of the expected words (lines, or parts between
-# semicolons) was said.
+# Checks that every line of the expected words was said.
 expect_said() {
-    local what=$1 expected=${2//;/$'\n'} line
+    local what=$1 expected=$2 line
     if [[ $language != en ]]; then
         for line in "${english[@]}"; do
             ! grep -qF -- "$line" <<<"$ORCA_SAID" || fail "$language: after $what Orca said '$line' in English:
@@ -62,7 +61,7 @@ $ORCA_SAID"
     echo "ok: $language: $what: $(tr '\n' '|' <<<"$ORCA_SAID")"
 }
 
-# keys | what must be said | a state Orca must have read of the focused
+# keys | what must be said (parts between semicolons) | a state Orca must have read of the focused
 # object (Orca 43 has no words for the animated state: it reads it, and
 # hands it on to braille and scripts, but says nothing)
 read_rows() {
@@ -89,13 +88,15 @@ for language in en de he; do
     APP_ENV=("${bridge_env[@]}" "${APP_ENV[@]}")
     app_start
     app_wait_window
-    orca_wait_words
-    expect_said "the start" "Zendrik frame
+    first_words="Zendrik frame
 ${moving[$language]}"
+    orca_wait_words "$first_words"
+    expect_said "the start" "$first_words"
     pointer_into_window
     while IFS='|' read -r keys words state; do
+        words=${words//;/$'\n'}
         # shellcheck disable=SC2086 # the keys are words
-        orca_say $keys
+        orca_say "$words" $keys
         expect_said "$keys" "$words"
         if [[ -n $state ]]; then
             grep -q "states='[^']*\b$state\b" <<<"$ORCA_HEARD" \
