@@ -88,8 +88,13 @@ for language in en de he; do
     APP_ENV=("${bridge_env[@]}" "${APP_ENV[@]}")
     app_start
     app_wait_window
-    first_words="Zendrik frame
-${moving[$language]}"
+    # The window by its name as the first thing Orca meets. A later window
+    # of the same name and role Orca may take for the one it has left, and
+    # then say only the focus (seen on Wayland); its name is asked for by
+    # the title command and heard on Return in every language.
+    first_words=${moving[$language]}
+    [[ $language != en ]] || first_words="Zendrik frame
+$first_words"
     orca_wait_words "$first_words"
     expect_said "the start" "$first_words"
     pointer_into_window
