@@ -277,21 +277,29 @@ bool IsWholeCatalogue(const std::string& bytes)
     return IsSanePluralForms(header.substr(start, header.find('\n', start) - start));
 }
 
-// Finds the program's catalogues in the given folders only, checks each
-// before the toolkit parses it, and remembers why one was refused. Every
-// other catalogue (the toolkit's own) is found the toolkit's usual way.
+// Finds every catalogue itself, the program's in the given folders and the
+// toolkit's own (wxstd) there and in the system's folders for it, checks
+// each before the toolkit parses it, and remembers why one was refused. The
+// toolkit's own loader would parse whatever it finds, and on Windows it
+// looks beside the .exe, in a folder the user can write to.
 class CatalogueLoader : public wxTranslationsLoader
 {
 public:
-    explicit CatalogueLoader(const wxArrayString& folders) : folders(folders) {}
+    explicit CatalogueLoader(const wxArrayString& folders)
+        : folders(folders), toolkitFolders(folders)
+    {
+        for (const wxString& folder : ToolkitCatalogueFolders())
+        {
+            if (!folder.empty() && toolkitFolders.Index(folder) == wxNOT_FOUND)
+            {
+                toolkitFolders.push_back(folder);
+            }
+        }
+    }
 
     wxMsgCatalog* LoadCatalog(const wxString& domain, const wxString& lang) override
     {
-        if (domain != programDomain)
-        {
-            return system.LoadCatalog(domain, lang);
-        }
-        const wxString path = CataloguePath(lang);
+        const wxString path = CataloguePath(domain, lang);
         if (path.empty())
         {
             return nullptr;
@@ -300,7 +308,7 @@ public:
         std::string bytes;
         if (!file.IsOpened() || !ReadAll(file, bytes))
         {
-            problem = "cannot read " + path;
+            Refused("cannot read " + path);
             return nullptr;
         }
         wxMsgCatalog* catalogue = nullptr;
@@ -311,19 +319,15 @@ public:
         }
         if (catalogue == nullptr)
         {
-            problem = path + " is not a valid message catalogue";
+            Refused(path + " is not a valid message catalogue");
         }
         return catalogue;
     }
 
     wxArrayString GetAvailableTranslations(const wxString& domain) const override
     {
-        if (domain != programDomain)
-        {
-            return system.GetAvailableTranslations(domain);
-        }
         wxArrayString languages;
-        for (const wxString& folder : folders)
+        for (const wxString& folder : FoldersFor(domain))
         {
             wxDir dir;
             wxString name;
@@ -334,7 +338,7 @@ public:
             for (bool more = dir.GetFirst(&name, wxEmptyString, wxDIR_DIRS); more;
                  more = dir.GetNext(&name))
             {
-                if (!CataloguePath(name).empty() && languages.Index(name) == wxNOT_FOUND)
+                if (!CataloguePath(domain, name).empty() && languages.Index(name) == wxNOT_FOUND)
                 {
                     languages.push_back(name);
                 }
@@ -343,19 +347,41 @@ public:
         return languages;
     }
 
-    // Why the program's catalogue was refused; empty if it was not.
+    // Why a catalogue was refused, the first one; empty if none was.
     const wxString& Problem() const { return problem; }
 
 private:
-    wxString CataloguePath(const wxString& lang) const
+    void Refused(const wxString& why)
     {
-        for (const wxString& folder : folders)
+        if (problem.empty())
         {
-            const wxFileName path(folder + wxFILE_SEP_PATH + lang + wxFILE_SEP_PATH + "LC_MESSAGES",
-                                  programDomain, "mo");
-            if (path.FileExists())
+            problem = why;
+        }
+    }
+
+    const wxArrayString& FoldersFor(const wxString& domain) const
+    {
+        return domain == programDomain ? folders : toolkitFolders;
+    }
+
+    // The program's catalogues are in LL/LC_MESSAGES only; the toolkit's
+    // also in LL itself, where its own loader looks too.
+    wxString CataloguePath(const wxString& domain, const wxString& lang) const
+    {
+        std::vector<wxString> subfolders = {lang + wxFILE_SEP_PATH + "LC_MESSAGES"};
+        if (domain != programDomain)
+        {
+            subfolders.push_back(lang);
+        }
+        for (const wxString& folder : FoldersFor(domain))
+        {
+            for (const wxString& subfolder : subfolders)
             {
-                return path.GetFullPath();
+                const wxFileName path(folder + wxFILE_SEP_PATH + subfolder, domain, "mo");
+                if (path.FileExists())
+                {
+                    return path.GetFullPath();
+                }
             }
         }
         return wxString();
@@ -378,8 +404,8 @@ private:
     }
 
     wxArrayString folders;
+    wxArrayString toolkitFolders;
     wxString problem;
-    wxFileTranslationsLoader system;
 };
 
 } // namespace

@@ -51,6 +51,12 @@ wxArrayString CatalogueFolders(const wxString& executable);
 // (app/gtk/UserLanguages.cpp, app/msw/UserLanguages.cpp).
 wxArrayString UserLanguages();
 
+// Where, besides the program's own folders, the toolkit's own catalogues
+// (wxstd) are taken from: the system's folders for them, wherever the
+// platform has some (app/gtk/UserLanguages.cpp, app/msw/UserLanguages.cpp).
+// Each found there is checked as the program's are.
+wxArrayString ToolkitCatalogueFolders();
+
 // The start-up step: the user's languages, the folders beside the running
 // executable, and a problem, if any, as one line on stderr. Returns the
 // language now shown, as LoadTranslations does.
