@@ -532,7 +532,7 @@ class BrokenToolkitCatalogueTest : public CatalogueFixture,
 TEST_P(BrokenToolkitCatalogueTest, GivesTheTextAsWrittenAndOneLine)
 {
     Write(ShippedGerman());
-    const fs::path toolkits = root / "de" / GetParam();
+    const fs::path toolkits = (root / "de" / GetParam()).make_preferred();
     fs::create_directories(toolkits.parent_path());
     std::ofstream(toolkits, std::ios::binary) << WithoutStrings(ShippedGerman());
 
