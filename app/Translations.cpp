@@ -199,14 +199,16 @@ bool IsSanePluralForms(const std::string& value)
     return PluralFormsReader(value).Read();
 }
 
+} // namespace
+
 // A message catalogue the toolkit's parser can read without harm, checked
 // here before it parses it: the parser does not check every offset. It reads
 // the tables wherever the header puts them, and entry 0 of both even when
-// there are no strings; before 3.2.11 it added a string's offset and length
-// in 32 bits (a sum that wraps passed); it takes a string without its NUL;
-// and it parses the header's Plural-Forms recursively, keeping what it
-// parsed when something follows the last ';'. A damaged file must never be
-// read past its end.
+// there are no strings; it sets up plural forms from a header entry alone;
+// before 3.2.11 it added a string's offset and length in 32 bits (a sum that
+// wraps passed); it takes a string without its NUL; and it parses the
+// header's Plural-Forms recursively, keeping what it parsed when something
+// follows the last ';'. A damaged file must never be read past its end.
 bool IsWholeCatalogue(const std::string& bytes)
 {
     const std::uint64_t size = bytes.size();
@@ -259,11 +261,13 @@ bool IsWholeCatalogue(const std::string& bytes)
     {
         return false;
     }
-    // The header is the translation of the empty original, entry 0. Its
-    // Plural-Forms runs to the end of its line.
+    // The header is the translation of the empty original, entry 0. The
+    // toolkit sets up its plural forms from it alone: without one, a plural
+    // lookup would call through a null pointer. Its Plural-Forms runs to the
+    // end of its line.
     if (word(originals, bigEndian) != 0)
     {
-        return true;
+        return false;
     }
     const std::uint64_t headerAt = word(translations + 4, bigEndian);
     const std::string header = bytes.substr(headerAt, bytes.find('\0', headerAt) - headerAt);
@@ -276,6 +280,9 @@ bool IsWholeCatalogue(const std::string& bytes)
     const std::size_t start = found + field.size();
     return IsSanePluralForms(header.substr(start, header.find('\n', start) - start));
 }
+
+namespace
+{
 
 // Finds every catalogue itself, the program's in the given folders and the
 // toolkit's own (wxstd) there and in the system's folders for it, checks

@@ -112,8 +112,9 @@ run_in_german() {
 # finds are the C library's own). The code itself shows what it cannot tell:
 # the landing pad at every function's start (endbr64 on amd64; paciasp or
 # bti on arm64), of which the C runtime's start files bring a handful, and
-# the stack probe of -fstack-clash-protection in the catalogue reader, whose
-# 4 kB buffer makes its frame larger than a page.
+# on amd64 the stack probe of -fstack-clash-protection in the catalogue
+# reader, whose 4 kB buffer makes its frame larger than the guard page
+# (arm64's guard is 64 kB, larger than any frame of the program's).
 check_hardening() {
     local binary=$1 arch=$2 options=(--nofortify) multiarch objdump=objdump pads probes
     multiarch=$(dpkg-architecture -a "$arch" -q DEB_HOST_MULTIARCH 2>/dev/null)
@@ -131,7 +132,7 @@ check_hardening() {
             ;;
         arm64)
             pads=$(grep -cE $'\t(paciasp|bti)' "$E2E_TMP/code.txt" || true)
-            probes=$(grep -cE $'\tstr\txzr, \\[sp' "$E2E_TMP/code.txt" || true)
+            probes=none
             ;;
         *)
             echo "ok: hardening-check ${options[*]} passes $(basename "$binary") ($arch has no landing pads nor probes to look for)"
@@ -139,6 +140,6 @@ check_hardening() {
             ;;
     esac
     ((pads > 100)) || fail "$pads landing pads in $binary: not built with control-flow protection"
-    ((probes > 0)) || fail "no stack probe in $binary: not built with -fstack-clash-protection"
-    echo "ok: hardening-check ${options[*]} passes $(basename "$binary"); $pads landing pads, $probes stack probes"
+    [[ $probes == none ]] || ((probes > 0)) || fail "no stack probe in $binary: not built with -fstack-clash-protection"
+    echo "ok: hardening-check ${options[*]} passes $(basename "$binary"); $pads landing pads, stack probes: $probes"
 }

@@ -390,6 +390,16 @@ INSTANTIATE_TEST_SUITE_P(
                            24, 28));
                    },
                    true},
+        // Whole, but its tables begin one entry late, past the header: the
+        // toolkit sets up plural forms from a header alone, and a plural
+        // lookup then called through a null pointer (found by the fuzzer).
+        BrokenCase{"NoHeader",
+                   [](const CatalogueFixture& f, const std::string& shipped) {
+                       f.Write(WithWord(WithWord(WithWord(shipped, 8, WordAt(shipped, 8) - 1), 12,
+                                                 WordAt(shipped, 12) + 8),
+                                        16, WordAt(shipped, 16) + 8));
+                   },
+                   true},
         BrokenCase{"OriginalWithoutItsNul",
                    [](const CatalogueFixture& f, const std::string& shipped) {
                        f.Write(WithoutNul(shipped, 12));
