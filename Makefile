@@ -84,6 +84,23 @@ chaos: deps-test configure
 	env $(RELIABILITY_ENV) X_PING=$(BUILD_DIR)/tests/support/x-ping CHAOS_SECONDS=$(CHAOS_SECONDS) \
 	    $(if $(CHAOS_SEED),CHAOS_SEED=$(CHAOS_SEED)) tests/support/xvfb-exec bash tests/reliability/input_storm.sh
 
+# By hand, and briefly in CI: the catalogue fuzzer (tests/fuzz/), built with
+# clang's libFuzzer and the sanitizers, run for FUZZ_SECONDS (default 300)
+# from the shipped catalogues; its corpus grows in FUZZ_BUILD_DIR/corpus,
+# and an input that fails it is kept in FUZZ_BUILD_DIR/findings.
+FUZZ_BUILD_DIR ?= build-fuzz
+FUZZ_SECONDS ?= 300
+.PHONY: fuzz deps-fuzz
+fuzz: deps-fuzz
+	cmake -S tests/fuzz -B $(FUZZ_BUILD_DIR) -DCMAKE_CXX_COMPILER=clang++ $(CMAKE_ARGS)
+	cmake --build $(FUZZ_BUILD_DIR) -j $(JOBS)
+	mkdir -p $(FUZZ_BUILD_DIR)/corpus $(FUZZ_BUILD_DIR)/findings
+	$(FUZZ_BUILD_DIR)/catalogue-fuzzer -max_total_time=$(FUZZ_SECONDS) -timeout=10 -print_final_stats=1 \
+	    -artifact_prefix=$(FUZZ_BUILD_DIR)/findings/ $(FUZZ_BUILD_DIR)/corpus $(FUZZ_BUILD_DIR)/seeds
+
+deps-fuzz:
+	scripts/install-deps fuzz
+
 # The package's time stamps are the changelog's top entry's
 # (scripts/source-date-epoch), so that one commit always gives the same .deb,
 # from a clone as from an archive.

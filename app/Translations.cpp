@@ -199,14 +199,16 @@ bool IsSanePluralForms(const std::string& value)
     return PluralFormsReader(value).Read();
 }
 
+} // namespace
+
 // A message catalogue the toolkit's parser can read without harm, checked
 // here before it parses it: the parser does not check every offset. It reads
 // the tables wherever the header puts them, and entry 0 of both even when
-// there are no strings; before 3.2.11 it added a string's offset and length
-// in 32 bits (a sum that wraps passed); it takes a string without its NUL;
-// and it parses the header's Plural-Forms recursively, keeping what it
-// parsed when something follows the last ';'. A damaged file must never be
-// read past its end.
+// there are no strings; it sets up plural forms from a header entry alone;
+// before 3.2.11 it added a string's offset and length in 32 bits (a sum that
+// wraps passed); it takes a string without its NUL; and it parses the
+// header's Plural-Forms recursively, keeping what it parsed when something
+// follows the last ';'. A damaged file must never be read past its end.
 bool IsWholeCatalogue(const std::string& bytes)
 {
     const std::uint64_t size = bytes.size();
@@ -259,11 +261,13 @@ bool IsWholeCatalogue(const std::string& bytes)
     {
         return false;
     }
-    // The header is the translation of the empty original, entry 0. Its
-    // Plural-Forms runs to the end of its line.
+    // The header is the translation of the empty original, entry 0. The
+    // toolkit sets up its plural forms from it alone: without one, a plural
+    // lookup would call through a null pointer. Its Plural-Forms runs to the
+    // end of its line.
     if (word(originals, bigEndian) != 0)
     {
-        return true;
+        return false;
     }
     const std::uint64_t headerAt = word(translations + 4, bigEndian);
     const std::string header = bytes.substr(headerAt, bytes.find('\0', headerAt) - headerAt);
@@ -277,21 +281,32 @@ bool IsWholeCatalogue(const std::string& bytes)
     return IsSanePluralForms(header.substr(start, header.find('\n', start) - start));
 }
 
-// Finds the program's catalogues in the given folders only, checks each
-// before the toolkit parses it, and remembers why one was refused. Every
-// other catalogue (the toolkit's own) is found the toolkit's usual way.
+namespace
+{
+
+// Finds every catalogue itself, the program's in the given folders and the
+// toolkit's own (wxstd) there and in the system's folders for it, checks
+// each before the toolkit parses it, and remembers why one was refused. The
+// toolkit's own loader would parse whatever it finds, and on Windows it
+// looks beside the .exe, in a folder the user can write to.
 class CatalogueLoader : public wxTranslationsLoader
 {
 public:
-    explicit CatalogueLoader(const wxArrayString& folders) : folders(folders) {}
+    explicit CatalogueLoader(const wxArrayString& folders)
+        : folders(folders), toolkitFolders(folders)
+    {
+        for (const wxString& folder : ToolkitCatalogueFolders())
+        {
+            if (!folder.empty() && toolkitFolders.Index(folder) == wxNOT_FOUND)
+            {
+                toolkitFolders.push_back(folder);
+            }
+        }
+    }
 
     wxMsgCatalog* LoadCatalog(const wxString& domain, const wxString& lang) override
     {
-        if (domain != programDomain)
-        {
-            return system.LoadCatalog(domain, lang);
-        }
-        const wxString path = CataloguePath(lang);
+        const wxString path = CataloguePath(domain, lang);
         if (path.empty())
         {
             return nullptr;
@@ -300,7 +315,7 @@ public:
         std::string bytes;
         if (!file.IsOpened() || !ReadAll(file, bytes))
         {
-            problem = "cannot read " + path;
+            Refused("cannot read " + path);
             return nullptr;
         }
         wxMsgCatalog* catalogue = nullptr;
@@ -311,19 +326,15 @@ public:
         }
         if (catalogue == nullptr)
         {
-            problem = path + " is not a valid message catalogue";
+            Refused(path + " is not a valid message catalogue");
         }
         return catalogue;
     }
 
     wxArrayString GetAvailableTranslations(const wxString& domain) const override
     {
-        if (domain != programDomain)
-        {
-            return system.GetAvailableTranslations(domain);
-        }
         wxArrayString languages;
-        for (const wxString& folder : folders)
+        for (const wxString& folder : FoldersFor(domain))
         {
             wxDir dir;
             wxString name;
@@ -334,7 +345,7 @@ public:
             for (bool more = dir.GetFirst(&name, wxEmptyString, wxDIR_DIRS); more;
                  more = dir.GetNext(&name))
             {
-                if (!CataloguePath(name).empty() && languages.Index(name) == wxNOT_FOUND)
+                if (!CataloguePath(domain, name).empty() && languages.Index(name) == wxNOT_FOUND)
                 {
                     languages.push_back(name);
                 }
@@ -343,19 +354,41 @@ public:
         return languages;
     }
 
-    // Why the program's catalogue was refused; empty if it was not.
+    // Why a catalogue was refused, the first one; empty if none was.
     const wxString& Problem() const { return problem; }
 
 private:
-    wxString CataloguePath(const wxString& lang) const
+    void Refused(const wxString& why)
     {
-        for (const wxString& folder : folders)
+        if (problem.empty())
         {
-            const wxFileName path(folder + wxFILE_SEP_PATH + lang + wxFILE_SEP_PATH + "LC_MESSAGES",
-                                  programDomain, "mo");
-            if (path.FileExists())
+            problem = why;
+        }
+    }
+
+    const wxArrayString& FoldersFor(const wxString& domain) const
+    {
+        return domain == programDomain ? folders : toolkitFolders;
+    }
+
+    // The program's catalogues are in LL/LC_MESSAGES only; the toolkit's
+    // also in LL itself, where its own loader looks too.
+    wxString CataloguePath(const wxString& domain, const wxString& lang) const
+    {
+        std::vector<wxString> subfolders = {lang + wxFILE_SEP_PATH + "LC_MESSAGES"};
+        if (domain != programDomain)
+        {
+            subfolders.push_back(lang);
+        }
+        for (const wxString& folder : FoldersFor(domain))
+        {
+            for (const wxString& subfolder : subfolders)
             {
-                return path.GetFullPath();
+                const wxFileName path(folder + wxFILE_SEP_PATH + subfolder, domain, "mo");
+                if (path.FileExists())
+                {
+                    return path.GetFullPath();
+                }
             }
         }
         return wxString();
@@ -378,8 +411,8 @@ private:
     }
 
     wxArrayString folders;
+    wxArrayString toolkitFolders;
     wxString problem;
-    wxFileTranslationsLoader system;
 };
 
 } // namespace

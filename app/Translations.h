@@ -4,6 +4,7 @@
 #include <wx/string.h>
 
 #include <functional>
+#include <string>
 
 // The program's message catalogues: one per language, named after the
 // program (LL/LC_MESSAGES/zendrik.mo), in folders found relative to the
@@ -23,6 +24,12 @@ wxArrayString LanguagesFromEnvironment(const std::function<wxString(const char* 
 // language ("pt" for "pt_BR"), for which there is a catalogue. English (the
 // text as written) where it comes first or where none has a catalogue: "en".
 wxString ChooseLanguage(const wxArrayString& wanted, const wxArrayString& available);
+
+// Whether these bytes are a message catalogue that the toolkit's parser
+// reads without harm: every table and string inside the file, each string
+// with its NUL, and a Plural-Forms header as the toolkit reads it, nested no
+// deeper than real languages need. Only such a catalogue is handed to it.
+bool IsWholeCatalogue(const std::string& bytes);
 
 // What loading found.
 struct LoadedTranslations
@@ -50,6 +57,12 @@ wxArrayString CatalogueFolders(const wxString& executable);
 // The user's languages, most wanted first, as the platform gives them
 // (app/gtk/UserLanguages.cpp, app/msw/UserLanguages.cpp).
 wxArrayString UserLanguages();
+
+// Where, besides the program's own folders, the toolkit's own catalogues
+// (wxstd) are taken from: the system's folders for them, wherever the
+// platform has some (app/gtk/UserLanguages.cpp, app/msw/UserLanguages.cpp).
+// Each found there is checked as the program's are.
+wxArrayString ToolkitCatalogueFolders();
 
 // The start-up step: the user's languages, the folders beside the running
 // executable, and a problem, if any, as one line on stderr. Returns the

@@ -22,6 +22,25 @@ else()
     # RELRO and immediate binding exist only for ELF.
     target_link_options(zendrik_compiler_settings INTERFACE
         -Wl,-z,relro -Wl,-z,now)
+    # What Debian 13 builds every package with besides: stack probes, so
+    # that no large frame jumps the guard page below the stack, and the
+    # processor's control-flow protection where it has one (Intel CET's
+    # indirect branch tracking and shadow stack on amd64, pointer
+    # authentication and branch targets on arm64); armhf has neither.
+    include(CheckCXXCompilerFlag)
+    set(_hardening -fstack-clash-protection)
+    if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64|amd64|i[3-6]86)$")
+        list(APPEND _hardening -fcf-protection)
+    elseif(CMAKE_SYSTEM_PROCESSOR MATCHES "^(aarch64|arm64)$")
+        list(APPEND _hardening -mbranch-protection=standard)
+    endif()
+    foreach(_flag IN LISTS _hardening)
+        string(MAKE_C_IDENTIFIER "ZENDRIK_HAS${_flag}" _known)
+        check_cxx_compiler_flag(${_flag} ${_known})
+        if(${_known})
+            target_compile_options(zendrik_compiler_settings INTERFACE ${_flag})
+        endif()
+    endforeach()
 endif()
 
 include(Sanitizers)

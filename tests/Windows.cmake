@@ -38,7 +38,13 @@ set(E2E_TOOLS_ENV
     "X_INK_TRACE=${host_tools_dir}/x-ink-trace"
     "ZENDRIK_RUNNER=${CMAKE_CROSSCOMPILING_EMULATOR}"
     "WX_VERSION=${wxWidgets_VERSION_STRING}"
-    "RIGHT_TO_LEFT_LANGUAGES=${RIGHT_TO_LEFT_LIST}")
+    "RIGHT_TO_LEFT_LANGUAGES=${RIGHT_TO_LEFT_LIST}"
+    "PLANTED_DLL=$<TARGET_FILE:planted-dll>"
+    "MSAA_CLIENT=$<TARGET_FILE:msaa-client>")
+
+# What a test plants beside the program as a system DLL (e2e/windows/planted_files.sh).
+add_library(planted-dll MODULE "${CMAKE_CURRENT_SOURCE_DIR}/support/planted-dll.cpp")
+target_link_libraries(planted-dll PRIVATE zendrik::compiler_settings)
 
 # GoogleTest from Debian's sources, built with the cross compiler.
 find_path(GOOGLETEST_SOURCE_DIR googletest/include/gtest/gtest.h

@@ -1,5 +1,8 @@
 #include "app/Translations.h"
 
+#include <wx/stdpaths.h>
+#include <wx/utils.h>
+
 #include <clocale>
 #include <cstdlib>
 #include <cstring>
@@ -20,4 +23,25 @@ wxArrayString UserLanguages()
         const char* value = std::getenv(name);
         return value != nullptr ? wxString::FromUTF8(value) : wxString();
     });
+}
+
+// The folders the toolkit's own loader would search for its catalogues: the
+// program's data folder and both its prefix's and the toolkit's
+// share/locale, and LC_PATH where the user set it.
+wxArrayString ToolkitCatalogueFolders()
+{
+    const wxStandardPaths& paths = wxStandardPaths::Get();
+    wxArrayString folders;
+    folders.push_back(paths.GetResourcesDir());
+    folders.push_back(paths.GetInstallPrefix() + "/share/locale");
+    const char* lcPath = std::getenv("LC_PATH");
+    if (lcPath != nullptr)
+    {
+        folders.push_back(wxString::FromUTF8(lcPath));
+    }
+    if (!wxGetInstallPrefix().empty())
+    {
+        folders.push_back(wxGetInstallPrefix() + "/share/locale");
+    }
+    return folders;
 }

@@ -52,3 +52,12 @@ wxArrayString UserLanguages()
     }
     return languages;
 }
+
+// The toolkit's own loader looks for its catalogues beside the .exe, where
+// Windows has no folder of the system's for them: in a folder the program
+// was unpacked to, which the user, and whatever the user downloaded, can
+// write. Its catalogues are taken from the program's own folders alone.
+wxArrayString ToolkitCatalogueFolders()
+{
+    return {};
+}

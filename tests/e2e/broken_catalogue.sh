@@ -3,7 +3,8 @@
 # a German desktop: the window comes up with the captions as written, no box
 # opens, the program says so in one line on stderr (nothing at all when the
 # language's folder is unusable, as for a language with no catalogue) and
-# Alt+F4 ends it with status 0.
+# Alt+F4 ends it with status 0. The toolkit's own catalogue beside the
+# program's is checked alike: one with no strings crashed the program.
 # shellcheck source=../support/e2e.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../support/e2e.sh"
 
@@ -16,21 +17,33 @@ cp "$ZENDRIK" "$program/"
 ZENDRIK=$program/$(basename "$ZENDRIK")
 use_language de
 # The line names the file as the program sees it: a Windows path under Wine.
-named=$catalogue
-on_wine && named=$(winepath -w "$catalogue" 2>/dev/null)
 
 # Each puts something broken where the catalogue belongs.
 break_truncated() { head -c 60 "$shipped" >"$catalogue"; }
 break_garbage() { printf 'msgid "Start"\nmsgstr "Starten"\n' >"$catalogue"; }
 break_folder() { mkdir "$catalogue"; }
 break_language_folder() { rm -rf "$program/locale/de/LC_MESSAGES"; echo x >"$program/locale/de/LC_MESSAGES"; }
+# The program's catalogue whole, the toolkit's with no strings (under both
+# names the toolkit's releases ask for) and its header's translation 4 GB
+# away, which the toolkit read all the same.
+break_toolkits() {
+    cp "$shipped" "$catalogue"
+    local name
+    for name in wxstd-3.2 wxstd; do
+        printf '%b' '\xde\x12\x04\x95\0\0\0\0\0\0\0\0\x1c\0\0\0\x24\0\0\0\0\0\0\0' \
+            '\x2c\0\0\0\0\0\0\0\x2c\0\0\0\0\0\0\0\xf0\xff\xff\xff\0' >"$(dirname "$catalogue")/$name.mo"
+    done
+    named=${named%zendrik.mo}wxstd
+}
 
 # "CASE LINES": what is broken, and how many lines the program prints.
-cases=("truncated 1" "garbage 1" "folder 0" "language_folder 0")
+cases=("truncated 1" "garbage 1" "folder 0" "language_folder 0" "toolkits 1")
 for case in "${cases[@]}"; do
     read -r name lines <<<"$case"
     rm -rf "$program/locale"
     mkdir -p "$(dirname "$catalogue")"
+    named=$catalogue
+    on_wine && named=$(winepath -w "$catalogue" 2>/dev/null)
     "break_$name"
 
     app_start

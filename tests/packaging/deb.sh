@@ -4,7 +4,8 @@
 # translated desktop entry, its control fields are set, Depends comes from
 # the binary (so it names the toolkit's run-time library) and it recommends
 # the toolkit's catalogues, the binary unpacked from it starts, in German
-# too, and lintian finds neither error nor warning.
+# too, and lintian finds neither error nor warning; the binary is built with
+# the protections Debian builds every package with.
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 : "${BUILD_DIR:?}" "${CPACK:?}" "${ZENDRIK_VERSION:?}"
 
@@ -47,6 +48,11 @@ check_catalogues "$E2E_TMP/unpacked/usr"
 check_translated_entry "$E2E_TMP/unpacked/usr/share/applications/io.github.zendrik.Zendrik.desktop"
 recommends=$(field Recommends)
 [[ $recommends == wx3.2-i18n ]] || fail "Recommends is '$recommends', expected the toolkit's catalogues, wx3.2-i18n"
+
+# The sanitizers' build is built for finding faults, not as it ships.
+if [[ -n ${HARDENING_CHECK:-} ]]; then
+    check_hardening "$E2E_TMP/unpacked/usr/bin/zendrik" "$arch"
+fi
 
 run_installed "$E2E_TMP/unpacked/usr/bin/zendrik" \
     "$E2E_TMP/unpacked/usr/share/applications/io.github.zendrik.Zendrik.desktop"

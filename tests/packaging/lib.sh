@@ -101,3 +101,45 @@ run_in_german() {
     APP_ENV=()
     app_close_cleanly --within 10 "$1 in German"
 }
+
+# The protections Debian 13 builds every package with, in BINARY, built for
+# the Debian architecture ARCH. hardening-check reads PIE, the stack
+# protector, RELRO and immediate binding, and on amd64 the notes that say
+# every part of the program has Intel CET's landing pads and shadow stack
+# (where the C library's start files carry them, as from Debian 13 on: a
+# program linked with Debian 12's has none, whatever it was built with).
+# Its fortify check always fails here (the only unprotected functions it
+# finds are the C library's own). The code itself shows what it cannot tell:
+# the landing pad at every function's start (endbr64 on amd64; paciasp or
+# bti on arm64), of which the C runtime's start files bring a handful, and
+# on amd64 the stack probe of -fstack-clash-protection in the catalogue
+# reader, whose 4 kB buffer makes its frame larger than the guard page
+# (arm64's guard is 64 kB, larger than any frame of the program's).
+check_hardening() {
+    local binary=$1 arch=$2 options=(--nofortify) multiarch objdump=objdump pads probes
+    multiarch=$(dpkg-architecture -a "$arch" -q DEB_HOST_MULTIARCH 2>/dev/null)
+    if [[ $arch != amd64 ]] || ! readelf -n "/usr/lib/$multiarch/Scrt1.o" 2>/dev/null | grep -q 'x86 feature: IBT, SHSTK'; then
+        options+=(--nocfprotection)
+    fi
+    hardening-check "${options[@]}" "$binary" >"$E2E_TMP/hardening.log" 2>&1 \
+        || { cat "$E2E_TMP/hardening.log" >&2; fail "hardening-check ${options[*]} fails $binary"; }
+    [[ $arch == amd64 ]] || objdump=$multiarch-objdump
+    "$objdump" -d --no-show-raw-insn "$binary" >"$E2E_TMP/code.txt" || fail "$objdump cannot read $binary"
+    case $arch in
+        amd64)
+            pads=$(grep -c $'\tendbr64' "$E2E_TMP/code.txt" || true)
+            probes=$(grep -cE $'\tor[q]? +\\$0x0,\\(%rsp\\)' "$E2E_TMP/code.txt" || true)
+            ;;
+        arm64)
+            pads=$(grep -cE $'\t(paciasp|bti)' "$E2E_TMP/code.txt" || true)
+            probes=none
+            ;;
+        *)
+            echo "ok: hardening-check ${options[*]} passes $(basename "$binary") ($arch has no landing pads nor probes to look for)"
+            return
+            ;;
+    esac
+    ((pads > 100)) || fail "$pads landing pads in $binary: not built with control-flow protection"
+    [[ $probes == none ]] || ((probes > 0)) || fail "no stack probe in $binary: not built with -fstack-clash-protection"
+    echo "ok: hardening-check ${options[*]} passes $(basename "$binary"); $pads landing pads, stack probes: $probes"
+}

@@ -390,6 +390,16 @@ INSTANTIATE_TEST_SUITE_P(
                            24, 28));
                    },
                    true},
+        // Whole, but its tables begin one entry late, past the header: the
+        // toolkit sets up plural forms from a header alone, and a plural
+        // lookup then called through a null pointer (found by the fuzzer).
+        BrokenCase{"NoHeader",
+                   [](const CatalogueFixture& f, const std::string& shipped) {
+                       f.Write(WithWord(WithWord(WithWord(shipped, 8, WordAt(shipped, 8) - 1), 12,
+                                                 WordAt(shipped, 12) + 8),
+                                        16, WordAt(shipped, 16) + 8));
+                   },
+                   true},
         BrokenCase{"OriginalWithoutItsNul",
                    [](const CatalogueFixture& f, const std::string& shipped) {
                        f.Write(WithoutNul(shipped, 12));
@@ -507,11 +517,10 @@ TEST_F(CatalogueFixture, ProgramsCatalogueComesBeforeTheToolkits)
 {
     Write(MessageCatalogue({{"Help", "Unsere Hilfe"}}));
     // The toolkit's own catalogue has "Help" too. Not every platform has one
-    // installed (Windows has none): the test brings its own, where the
-    // toolkit looks first.
+    // installed (Windows has none): the test brings its own, beside the
+    // program's, where it is looked for first.
     std::ofstream(root / "de" / "LC_MESSAGES" / "wxstd-3.2.mo", std::ios::binary)
         << MessageCatalogue({{"Help", "Hilfe"}});
-    wxFileTranslationsLoader::AddCatalogLookupPathPrefix(root.string());
     ASSERT_EQ(Load().language, "de");
     wxTranslations* translations = wxTranslations::Get();
     ASSERT_NE(translations, nullptr);
@@ -521,6 +530,35 @@ TEST_F(CatalogueFixture, ProgramsCatalogueComesBeforeTheToolkits)
     EXPECT_EQ(*toolkits, "Hilfe");
     EXPECT_EQ(wxGetTranslation("Help"), "Unsere Hilfe");
 }
+
+// The toolkit's own catalogue, where it is looked for beside the program's,
+// in either of the toolkit's layouts, is checked as the program's is: one
+// with no strings crashed the program at start.
+class BrokenToolkitCatalogueTest : public CatalogueFixture,
+                                   public testing::WithParamInterface<const char*>
+{
+};
+
+TEST_P(BrokenToolkitCatalogueTest, GivesTheTextAsWrittenAndOneLine)
+{
+    Write(ShippedGerman());
+    const fs::path toolkits = (root / "de" / GetParam()).make_preferred();
+    fs::create_directories(toolkits.parent_path());
+    std::ofstream(toolkits, std::ios::binary) << WithoutStrings(ShippedGerman());
+
+    const LoadedTranslations loaded = Load();
+    EXPECT_EQ(loaded.language, "en");
+    EXPECT_EQ(wxTranslations::Get(), nullptr);
+    EXPECT_EQ(wxGetTranslation("Start"), "Start");
+    EXPECT_NE(loaded.problem.Find(toolkits.string()), wxNOT_FOUND) << loaded.problem;
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, BrokenToolkitCatalogueTest,
+                         testing::Values("LC_MESSAGES/wxstd-3.2.mo", "wxstd-3.2.mo"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             return info.index == 0 ? std::string("InLcMessages")
+                                                    : std::string("InTheLanguagesFolder");
+                         });
 
 // --- Every shipped language, as the window shows it -----------------------
 

@@ -1,7 +1,9 @@
 #!/usr/bin/python3
 """What Windows and its user see of zendrik.exe before it runs: a 64-bit GUI
-program needing only the system's own DLLs, with the program's icon first
-among its icons (Explorer, the Start menu and the task bar show that one),
+program needing only the system's own DLLs (those that Windows would look
+for beside it loaded only once it has restricted the search to System32),
+with the program's icon first among its icons (Explorer, the Start menu and
+the task bar show that one),
 version information that names it, and a manifest asking for the themed
 common controls and per-monitor DPI awareness.
 
@@ -38,16 +40,30 @@ for flag, name in ((0x40, "DYNAMIC_BASE"), (0x20, "HIGH_ENTROPY_VA"), (0x100, "N
 check(pe.FILE_HEADER.TimeDateStamp == 0, f"PE time stamp {pe.FILE_HEADER.TimeDateStamp}, expected 0")
 
 # Only DLLs that every Windows has: the C++ runtime and the toolkit are
-# inside the .exe, so that it runs from a folder of its own.
-system_dlls = {
+# inside the .exe, so that it runs from a folder of its own. Imported as
+# usual only Windows' KnownDLLs, which it takes from System32 alone, and
+# COMCTL32, which the manifest's common controls 6 bring from the system's
+# side-by-side store. Windows would look for the others in the .exe's own
+# folder first, where anything downloaded beside it lies: their imports are
+# delayed, each DLL loaded at its first call, once the program has
+# restricted the search to System32.
+known_dlls = {
     "advapi32.dll", "comctl32.dll", "gdi32.dll", "kernel32.dll", "msvcrt.dll", "ole32.dll",
-    "oleacc.dll", "oleaut32.dll", "shell32.dll", "shlwapi.dll", "user32.dll", "uxtheme.dll",
-    "version.dll", "winmm.dll",
+    "oleaut32.dll", "shell32.dll", "shlwapi.dll", "user32.dll",
 }
+delayed_dlls = {"oleacc.dll", "uxtheme.dll", "version.dll", "winmm.dll"}
 imports = {entry.dll.decode().lower() for entry in pe.DIRECTORY_ENTRY_IMPORT}
-check(imports <= system_dlls, f"imports DLLs beyond the system's: {sorted(imports - system_dlls)}")
+check(imports <= known_dlls,
+      f"imports DLLs that Windows looks for beside the .exe first: {sorted(imports - known_dlls)}")
 check("kernel32.dll" in imports and "user32.dll" in imports, f"imports only {sorted(imports)}")
-check(not hasattr(pe, "DIRECTORY_ENTRY_DELAY_IMPORT"), "has delay-loaded imports")
+# GNU ld writes no delay-import directory; the delayed imports' names stand
+# in the file all the same, each as the string their loader is given.
+content = pe.__data__[:]
+for dll in sorted(delayed_dlls):
+    check(b"\0" + dll.encode() + b"\0" in content, f"no delayed import of {dll}")
+if hasattr(pe, "DIRECTORY_ENTRY_DELAY_IMPORT"):
+    delayed = {entry.dll.decode().lower() for entry in pe.DIRECTORY_ENTRY_DELAY_IMPORT}
+    check(delayed <= delayed_dlls, f"delay-loads DLLs beyond the system's: {sorted(delayed - delayed_dlls)}")
 
 
 def resources(type_id):
@@ -146,4 +162,4 @@ if failures:
     for failure in failures:
         print("FAIL:", failure, file=sys.stderr)
     sys.exit(1)
-print(f"ok: {exe}: GUI, imports {', '.join(sorted(imports))}; icon, version {version} and manifest as expected")
+print(f"ok: {exe}: GUI, imports {', '.join(sorted(imports))}, delays {', '.join(sorted(delayed_dlls))}; icon, version {version} and manifest as expected")
