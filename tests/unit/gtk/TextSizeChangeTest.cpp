@@ -150,6 +150,8 @@ struct ChangeCase
 {
     const char* name;
     std::vector<Settings> steps;
+    // Built in a language whose Start label is longer than the window.
+    bool longLabel = false;
 };
 
 void PrintTo(const ChangeCase& c, std::ostream* os)
@@ -237,6 +239,11 @@ class TextSizeSequenceTest : public testsupport::ShownFrameTest,
 protected:
     void SetUp() override
     {
+        if (GetParam().longLabel)
+        {
+            catalogue = std::make_unique<testsupport::TestCatalogue>(ZENDRIK_TEST_LONG_CATALOGUE);
+            ASSERT_TRUE(catalogue->Loaded());
+        }
         daemon = std::make_unique<SettingsDaemon>();
         ASSERT_TRUE(daemon->Running()) << "cannot start xsettingsd";
         ASSERT_TRUE(YieldUntil([] {
@@ -249,6 +256,7 @@ protected:
     {
         ShownFrameTest::TearDown();
         daemon.reset();
+        catalogue.reset();
     }
 
     void Apply(const Settings& settings)
@@ -273,6 +281,7 @@ protected:
         return seen;
     }
 
+    std::unique_ptr<testsupport::TestCatalogue> catalogue;
     std::unique_ptr<SettingsDaemon> daemon;
 };
 
@@ -308,7 +317,8 @@ INSTANTIATE_TEST_SUITE_P(
                     ChangeCase{"FontAlone", {{96, "Sans 20"}}},
                     ChangeCase{"BothInOneUpdate", {{144, "Sans 15"}}},
                     ChangeCase{"OneThenTheOther", {{144, standardFont}, {144, "Sans 15"}}},
-                    ChangeCase{"LargerThenSmaller", {{192, "Sans 12"}, {120, standardFont}}}),
+                    ChangeCase{"LargerThenSmaller", {{192, "Sans 12"}, {120, standardFont}}},
+                    ChangeCase{"LongLabel", {{144, "Sans 12"}}, true}),
     [](const testing::TestParamInfo<ChangeCase>& info) { return std::string(info.param.name); });
 
 } // namespace
