@@ -58,7 +58,17 @@ void ZendrikFrame::LayOut(const layout::TextAndDisplay& settings)
     // window back: set first.
     const wxSize around(chrome.aroundClient.width, chrome.aroundClient.height);
     SetMinSize(wxSize(minimum.width, minimum.height) + around);
-    SetSize(wxSize(client.width, client.height) + around);
+    if (IsShown())
+    {
+        SetSize(wxSize(client.width, client.height) + around);
+    }
+    else
+    {
+        // Before it is shown the toolkit counts the bars as they are, and
+        // on GTK asks for the client area itself, which the window then
+        // opens at whatever frame the window manager gives it.
+        SetClientSize(client.width, client.height);
+    }
     startButton->SetSize(wxRect(ToPixels(layout::buttonPosition), natural));
     drawPanel->SetSize(wxRect(ToPixels(layout::panelPosition), ToPixels(layout::panelSize)));
     drawPanel->Refresh();

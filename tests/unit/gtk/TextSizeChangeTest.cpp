@@ -43,7 +43,11 @@ protected:
 
     static void SetFontName(const char* name)
     {
-        g_object_set(gtk_settings_get_default(), "gtk-font-name", name, nullptr);
+        GValue value = G_VALUE_INIT;
+        g_value_init(&value, G_TYPE_STRING);
+        g_value_set_string(&value, name);
+        g_object_set_property(G_OBJECT(gtk_settings_get_default()), "gtk-font-name", &value);
+        g_value_unset(&value);
     }
 
     // GTK's text resolution in dots per inch; -1 for its default.
@@ -149,6 +153,7 @@ struct Settings
 struct ChangeCase
 {
     const char* name;
+    // cppcheck-suppress unusedStructMember ; read through GetParam(), which it misses
     std::vector<Settings> steps;
     // Built in a language whose Start label is longer than the window.
     bool longLabel = false;
@@ -178,8 +183,11 @@ public:
         file = path;
         g_free(path);
         Write({96, standardFont});
-        const gchar* argv[] = {"xsettingsd", "-c", file.c_str(), nullptr};
-        running = g_spawn_async(nullptr, const_cast<gchar**>(argv), nullptr,
+        std::string program = "xsettingsd";
+        std::string option = "-c";
+        std::string config = file;
+        std::vector<gchar*> argv{program.data(), option.data(), config.data(), nullptr};
+        running = g_spawn_async(nullptr, argv.data(), nullptr,
                                 static_cast<GSpawnFlags>(G_SPAWN_SEARCH_PATH
                                                          | G_SPAWN_STDOUT_TO_DEV_NULL
                                                          | G_SPAWN_STDERR_TO_DEV_NULL),
@@ -225,11 +233,18 @@ private:
 // What GTK has from the desktop now.
 bool GtkHas(const Settings& settings)
 {
-    gint dpi = 0;
-    gchar* font = nullptr;
-    g_object_get(gtk_settings_get_default(), "gtk-xft-dpi", &dpi, "gtk-font-name", &font, nullptr);
-    const bool has = dpi == settings.dpi * 1024 && font && std::string(font) == settings.font;
-    g_free(font);
+    GObject* gtk = G_OBJECT(gtk_settings_get_default());
+    GValue dpi = G_VALUE_INIT;
+    g_value_init(&dpi, G_TYPE_INT);
+    g_object_get_property(gtk, "gtk-xft-dpi", &dpi);
+    GValue font = G_VALUE_INIT;
+    g_value_init(&font, G_TYPE_STRING);
+    g_object_get_property(gtk, "gtk-font-name", &font);
+    const gchar* name = g_value_get_string(&font);
+    const bool has = g_value_get_int(&dpi) == settings.dpi * 1024 && name
+                     && std::string(name) == settings.font;
+    g_value_unset(&dpi);
+    g_value_unset(&font);
     return has;
 }
 
