@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <gtk/gtk.h>
+#ifdef GDK_WINDOWING_WAYLAND
+#include <gdk/gdkwayland.h>
+#endif
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -230,6 +233,53 @@ private:
     bool running = false;
 };
 
+// On Wayland GTK reads GNOME's interface settings instead, which the
+// tests' own settings backend (GSETTINGS_BACKEND=memory) holds here: the
+// text scaling for the DPI over 96, and the font.
+class InterfaceSettings
+{
+public:
+    InterfaceSettings()
+    {
+        GSettingsSchemaSource* source = g_settings_schema_source_get_default();
+        GSettingsSchema* schema = source ? g_settings_schema_source_lookup(
+                                      source, "org.gnome.desktop.interface", TRUE)
+                                         : nullptr;
+        if (schema)
+        {
+            settings = g_settings_new_full(schema, nullptr, nullptr);
+            g_settings_schema_unref(schema);
+        }
+    }
+
+    ~InterfaceSettings()
+    {
+        if (settings)
+        {
+            g_settings_reset(settings, "text-scaling-factor");
+            g_settings_reset(settings, "font-name");
+            g_object_unref(settings);
+        }
+    }
+
+    InterfaceSettings(const InterfaceSettings&) = delete;
+    InterfaceSettings& operator=(const InterfaceSettings&) = delete;
+
+    bool Running() const { return settings != nullptr; }
+
+    // Both before GTK hears of either, as one change of the desktop's.
+    void Change(const Settings& to)
+    {
+        g_settings_delay(settings);
+        g_settings_set_double(settings, "text-scaling-factor", to.dpi / 96.0);
+        g_settings_set_string(settings, "font-name", to.font);
+        g_settings_apply(settings);
+    }
+
+private:
+    GSettings* settings = nullptr;
+};
+
 // What GTK has from the desktop now.
 bool GtkHas(const Settings& settings)
 {
@@ -259,8 +309,17 @@ protected:
             catalogue = std::make_unique<testsupport::TestCatalogue>(ZENDRIK_TEST_LONG_CATALOGUE);
             ASSERT_TRUE(catalogue->Loaded());
         }
-        daemon = std::make_unique<SettingsDaemon>();
-        ASSERT_TRUE(daemon->Running()) << "cannot start xsettingsd";
+        if (OnWayland())
+        {
+            interface = std::make_unique<InterfaceSettings>();
+            ASSERT_TRUE(interface->Running()) << "no org.gnome.desktop.interface schema";
+            interface->Change({96, standardFont});
+        }
+        else
+        {
+            daemon = std::make_unique<SettingsDaemon>();
+            ASSERT_TRUE(daemon->Running()) << "cannot start xsettingsd";
+        }
         ASSERT_TRUE(YieldUntil([] {
             return GtkHas({96, standardFont});
         })) << "GTK never took the settings daemon's settings";
@@ -271,12 +330,29 @@ protected:
     {
         ShownFrameTest::TearDown();
         daemon.reset();
+        interface.reset();
         catalogue.reset();
+    }
+
+    static bool OnWayland()
+    {
+#ifdef GDK_WINDOWING_WAYLAND
+        return GDK_IS_WAYLAND_DISPLAY(gdk_display_get_default());
+#else
+        return false;
+#endif
     }
 
     void Apply(const Settings& settings)
     {
-        daemon->Change(settings);
+        if (interface)
+        {
+            interface->Change(settings);
+        }
+        else
+        {
+            daemon->Change(settings);
+        }
         ASSERT_TRUE(YieldUntil([&] { return GtkHas(settings); }))
             << "GTK never took " << settings.dpi << " DPI, " << settings.font;
     }
@@ -298,6 +374,7 @@ protected:
 
     std::unique_ptr<testsupport::TestCatalogue> catalogue;
     std::unique_ptr<SettingsDaemon> daemon;
+    std::unique_ptr<InterfaceSettings> interface;
 };
 
 TEST_P(TextSizeSequenceTest, EndsAsAFreshStartWithTheSameSettings)
