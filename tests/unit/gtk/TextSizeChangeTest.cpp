@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iostream>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -392,6 +393,8 @@ TEST_P(TextSizeSequenceTest, EndsAsAFreshStartWithTheSameSettings)
             << step.dpi << " DPI, " << step.font
             << ":\n  followed: " << testing::PrintToString(live)
             << "\n  fresh:    " << testing::PrintToString(fresh);
+        std::cout << step.dpi << " DPI, " << step.font << ": " << testing::PrintToString(live)
+                  << (live == fresh ? ", as a fresh start\n" : "\n");
     }
     // Back at the first settings, as it was.
     ASSERT_NO_FATAL_FAILURE(Apply({96, standardFont}));
@@ -401,6 +404,8 @@ TEST_P(TextSizeSequenceTest, EndsAsAFreshStartWithTheSameSettings)
         return back == atFirst;
     })) << "back at the first settings:\n  now:    "
         << testing::PrintToString(back) << "\n  before: " << testing::PrintToString(atFirst);
+    std::cout << "back: " << testing::PrintToString(back)
+              << (back == atFirst ? ", as at first\n" : "\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(
