@@ -40,18 +40,11 @@ class TextSizeChangeTest : public testsupport::ShownFrameTest
 protected:
     void TearDown() override
     {
-        SetTextDpi(-1);
-        SetFontName(standardFont);
+        // Back to what the desktop (or GTK's default) says, which a value
+        // set here would otherwise outweigh for later tests in this process.
+        gtk_settings_reset_property(gtk_settings_get_default(), "gtk-xft-dpi");
+        gtk_settings_reset_property(gtk_settings_get_default(), "gtk-font-name");
         ShownFrameTest::TearDown();
-    }
-
-    static void SetFontName(const char* name)
-    {
-        GValue value = G_VALUE_INIT;
-        g_value_init(&value, G_TYPE_STRING);
-        g_value_set_string(&value, name);
-        g_object_set_property(G_OBJECT(gtk_settings_get_default()), "gtk-font-name", &value);
-        g_value_unset(&value);
     }
 
     // GTK's text resolution in dots per inch; -1 for its default.
