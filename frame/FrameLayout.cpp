@@ -2,7 +2,10 @@
 #include "frame/ZendrikFrame.h"
 
 #include <wx/button.h>
+#include <wx/display.h>
 #include <wx/panel.h>
+
+#include <algorithm>
 
 int ZendrikFrame::ToPixels(int units) const
 {
@@ -21,27 +24,67 @@ wxSize ZendrikFrame::ToPixels(layout::Size units) const
     return {pixels.width, pixels.height};
 }
 
-void ZendrikFrame::GrowToHoldButton()
+namespace
 {
-    const wxSize client = GetClientSize();
-    const wxRect button = startButton->GetRect();
-    const layout::Size held = layout::ClientToHold({client.x, client.y}, {button.x, button.y},
-                                                   {button.width, button.height}, layoutScale);
-    if (held.width != client.x || held.height != client.y)
-    {
-        SetClientSize(held.width, held.height);
-    }
+
+// The work area of the screen the window is on, or of the first one while
+// it is on none yet.
+wxRect WorkAreaOf(const wxWindow& window)
+{
+    const int index = wxDisplay::GetFromWindow(&window);
+    return wxDisplay(index == wxNOT_FOUND ? 0 : static_cast<unsigned>(index)).GetClientArea();
 }
 
-void ZendrikFrame::ApplyLayoutScale(double scale)
+} // namespace
+
+void ZendrikFrame::LayOut(const layout::TextAndDisplay& settings)
 {
-    layoutScale = scale;
-    SetSize(FrameSizeForClientArea(*this, ToPixels(layout::clientSize)));
-    // The button's natural size follows its font, which the toolkit has
-    // rescaled already.
+    // Everything from the settings as they are now, however many changes
+    // led here: a fresh start with them goes through this same pass.
+    drawPanel->SetFont(GuiFontFor(*drawPanel));
+    FitBarsToText(*this);
     startButton->InvalidateBestSize();
-    startButton->SetSize(wxRect(ToPixels(layout::buttonPosition), startButton->GetBestSize()));
+    const wxSize natural = startButton->GetBestSize();
+    const layout::Size button{natural.x, natural.y};
+    const layout::Chrome chrome = ChromeOf(*this);
+    const wxRect workArea = WorkAreaOf(*this);
+    layoutScale = layout::ScaleToFit(layout::ScaleFor(settings), {workArea.width, workArea.height},
+                                     chrome, button);
+
+    const layout::Size minimum = layout::MinimumClientAt(layoutScale, button);
+    const layout::Size client = layout::ClientAt(layoutScale, chrome, button);
+    // The toolkit's own SetClientSize and SetMinClientSize count the bars
+    // as they were before the change. The old minimum would hold a smaller
+    // window back: set first.
+    const wxSize around(chrome.aroundClient.width, chrome.aroundClient.height);
+    SetMinSize(wxSize(minimum.width, minimum.height) + around);
+    if (IsShown())
+    {
+        SetSize(wxSize(client.width, client.height) + around);
+    }
+    else
+    {
+        // Before it is shown the toolkit counts the bars as they are, and
+        // on GTK asks for the client area itself, which the window then
+        // opens at whatever frame the window manager gives it.
+        SetClientSize(client.width, client.height);
+    }
+    startButton->SetSize(wxRect(ToPixels(layout::buttonPosition), natural));
     drawPanel->SetSize(wxRect(ToPixels(layout::panelPosition), ToPixels(layout::panelSize)));
-    GrowToHoldButton();
     drawPanel->Refresh();
+
+    // Grown past the screen's edge, moved back inside where the window
+    // system lets the program place its window.
+    if (IsShown())
+    {
+        const wxRect frame = GetRect();
+        const int x = std::max(workArea.x,
+                               std::min(frame.x, workArea.GetRight() + 1 - frame.width));
+        const int y = std::max(workArea.y,
+                               std::min(frame.y, workArea.GetBottom() + 1 - frame.height));
+        if (x != frame.x || y != frame.y)
+        {
+            Move(x, y);
+        }
+    }
 }

@@ -56,4 +56,35 @@ Size ClientToHold(Size client, Point at, Size button, double scale)
             std::max(client.height, at.y + button.height + margin)};
 }
 
+Size ClientAt(double scale, const Chrome& chrome, Size button)
+{
+    const Size asked = ToPixels(clientSize, scale);
+    return ClientToHold({asked.width, asked.height - chrome.bars}, ToPixels(buttonPosition, scale),
+                        button, scale);
+}
+
+Size MinimumClientAt(double scale, Size button)
+{
+    const Size panelEnd = ToPixels(Size{panelPosition.x + panelSize.width + edgeMargin,
+                                        panelPosition.y + panelSize.height},
+                                   scale);
+    return ClientToHold(panelEnd, ToPixels(buttonPosition, scale), button, scale);
+}
+
+double ScaleToFit(double wanted, Size workArea, const Chrome& chrome, Size button)
+{
+    double scale = wanted;
+    while (scale > 1)
+    {
+        const Size client = ClientAt(scale, chrome, button);
+        if (client.width + chrome.aroundClient.width <= workArea.width
+            && client.height + chrome.aroundClient.height <= workArea.height)
+        {
+            break;
+        }
+        scale = std::max(1.0, scale - 0.25);
+    }
+    return scale;
+}
+
 } // namespace layout

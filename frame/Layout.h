@@ -63,4 +63,31 @@ Point ToPixels(Point units, double scale);
 // `client` itself, or grown where the button's label is too long for it.
 Size ClientToHold(Size client, Point at, Size button, double scale);
 
+// What the toolkit's frame adds round the layout at any scale, in pixels:
+// the menu bar and the status bar, whose height follows the text alone, and
+// with them the window's own decorations.
+struct Chrome
+{
+    // The menu bar's and the status bar's heights together, which the
+    // client area asked for includes.
+    int bars;
+    // Everything the window's outer size adds to its client area: the bars
+    // and the window manager's or the system's frame.
+    Size aroundClient;
+};
+
+// The client area at this scale: the one asked for, less the bars, grown to
+// hold the button of its natural size `button` (pixels).
+Size ClientAt(double scale, const Chrome& chrome, Size button);
+
+// The smallest client area that still holds the panel, and the button with
+// the edge margin to its right and below it, at this scale.
+Size MinimumClientAt(double scale, Size button);
+
+// The scale the window is laid out at on a screen whose work area is
+// `workArea` (pixels): `wanted`, or where the window would not fit there,
+// a quarter less at a time until it does, never below 1. The button keeps
+// its natural size at every step, so its label stays whole.
+double ScaleToFit(double wanted, Size workArea, const Chrome& chrome, Size button);
+
 } // namespace layout

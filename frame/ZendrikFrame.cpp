@@ -55,22 +55,18 @@ ZendrikFrame::ZendrikFrame(wxWindow* parent, wxWindowID id)
     SetBackgroundStyle(wxBG_STYLE_SYSTEM);
     NameWindowForScreenReaders(*this, _("Zendrik"));
     FollowPlatformLook(*this);
-    layoutScale = layout::ScaleFor(TextAndDisplayOf(*this));
-    // Requested before the menu bar and status bar take their share of it.
-    SetClientSize(ToPixels(layout::clientSize));
-
-    startButton = new wxButton(this, ID_BUTTON1, _("Start"), ToPixels(layout::buttonPosition),
-                               wxDefaultSize, 0, wxDefaultValidator, "ID_BUTTON1");
-    drawPanel = new wxPanel(this, ID_PANEL1, ToPixels(layout::panelPosition),
-                            ToPixels(layout::panelSize), wxTAB_TRAVERSAL, "ID_PANEL1");
+    // Placed and sized by LayOut, once the bars are in.
+    startButton = new wxButton(this, ID_BUTTON1, _("Start"), wxDefaultPosition, wxDefaultSize, 0,
+                               wxDefaultValidator, "ID_BUTTON1");
+    drawPanel = new wxPanel(this, ID_PANEL1, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL,
+                            "ID_PANEL1");
     // The paint handler covers all of the panel: nothing to erase first.
     drawPanel->SetBackgroundStyle(wxBG_STYLE_PAINT);
     // Every paint DC takes its text colour and font from the panel: set here
     // once, so that no paint looks the theme's defaults up again. Black, as
     // the theme's colour is white under a dark theme and would vanish on the
-    // white panel; the font is the default one.
+    // white panel; the font, the user's GUI font, is set by LayOut.
     drawPanel->SetForegroundColour(*wxBLACK);
-    drawPanel->SetFont(drawPanel->GetFont());
     // Without this a screen reader finds an unnamed panel: the one thing
     // the program exists to show would go unsaid.
     DescribeAnimationToScreenReaders(
@@ -95,10 +91,9 @@ ZendrikFrame::ZendrikFrame(wxWindow* parent, wxWindowID id)
     statusBar->SetFieldsCount(1, widths);
     statusBar->SetStatusStyles(1, styles);
     SetStatusBar(statusBar);
-    GrowToHoldButton();
-    FollowDisplaySettings(*this, [this](const layout::TextAndDisplay& settings) {
-        ApplyLayoutScale(layout::ScaleFor(settings));
-    });
+    LayOut(TextAndDisplayOf(*this));
+    FollowDisplaySettings(*this, *startButton,
+                          [this](const layout::TextAndDisplay& settings) { LayOut(settings); });
 
     animationTimer.SetOwner(this, ID_TIMER1);
 

@@ -29,13 +29,13 @@ private:
     void OnAbout(wxCommandEvent&);
 
     // The layout at this window's scale, in frame/FrameLayout.cpp: the
-    // layout's units in pixels, the frame grown to hold the button, and the
-    // whole window laid out again at a new scale.
+    // layout's units in pixels, and the one pass that lays the whole window
+    // out for the text size, font and DPI it has now, when it is built and
+    // after every change of them.
     int ToPixels(int units) const;
     wxPoint ToPixels(layout::Point units) const;
     wxSize ToPixels(layout::Size units) const;
-    void GrowToHoldButton();
-    void ApplyLayoutScale(double scale);
+    void LayOut(const layout::TextAndDisplay& settings);
 
     // Pixels per layout unit (frame/Layout.h).
     double layoutScale = 1;

@@ -1,6 +1,10 @@
 #include "frame/DisplaySettings.h"
 
+#include <wx/font.h>
 #include <wx/frame.h>
+#include <wx/menu.h>
+#include <wx/settings.h>
+#include <wx/statusbr.h>
 
 #include <utility>
 
@@ -63,41 +67,148 @@ layout::TextAndDisplay TextAndDisplayOf([[maybe_unused]] const wxWindow& window)
     return {points, dpi, standard, logicalPixelsPerInch};
 }
 
-wxSize FrameSizeForClientArea(const wxFrame& frame, const wxSize& client)
+wxFont GuiFontFor([[maybe_unused]] const wxWindow& window)
 {
-    // The toolkit counts a window manager's decorations into the frame's
-    // size; the GTK window itself holds the bars and the client area.
-    GtkWidget* window = frame.GetHandle();
-    const wxSize decorations = frame.GetSize()
-                               - wxSize(gtk_widget_get_allocated_width(window),
-                                        gtk_widget_get_allocated_height(window));
-    return client + decorations;
+    // The toolkit forgets the font it had when the desktop's font changes,
+    // and reads it again from GTK here. Pango draws its points at the text's
+    // resolution, so the DPI needs nothing more.
+    return wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
+}
+
+void FitBarsToText(wxFrame& frame)
+{
+    // The toolkit asks GTK for the status bar's height once, when the bar
+    // goes into the frame, from the text size of that moment.
+    wxStatusBar* bar = frame.GetStatusBar();
+    if (!bar)
+    {
+        return;
+    }
+    bar->InvalidateBestSize();
+    const int height = bar->GetBestSize().y;
+    if (height != bar->GetSize().y)
+    {
+        bar->SetSize(wxDefaultCoord, wxDefaultCoord, wxDefaultCoord, height);
+        gtk_widget_set_size_request(bar->GetHandle(), -1, height);
+    }
 }
 
 namespace
 {
 
-// GTK draws its widgets' text at the new size at once; the layout follows,
-// once the toolkit has seen the change.
+// The window manager's decorations, as the toolkit has learned them from
+// it; it keeps them to itself.
+struct DecorationsOf : wxFrame
+{
+    static wxSize Of(const wxFrame& frame)
+    {
+        const auto& decorations = frame.*(&DecorationsOf::m_decorSize);
+        return {decorations.left + decorations.right, decorations.top + decorations.bottom};
+    }
+};
+
+int BarsHeight(const wxFrame& frame)
+{
+    // As the toolkit takes them off the GTK window's height for the client
+    // area: the menu bar's natural height, the status bar's own.
+    int height = 0;
+    if (const wxMenuBar* menuBar = frame.GetMenuBar(); menuBar && menuBar->IsShown())
+    {
+        int natural = 0;
+        gtk_widget_get_preferred_height(menuBar->GetHandle(), nullptr, &natural);
+        height += natural;
+    }
+    if (const wxStatusBar* bar = frame.GetStatusBar(); bar && bar->IsShown())
+    {
+        height += bar->GetSize().y;
+    }
+    return height;
+}
+
+} // namespace
+
+layout::Chrome ChromeOf(const wxFrame& frame)
+{
+    const int bars = BarsHeight(frame);
+    const wxSize decorations = DecorationsOf::Of(frame);
+    return {bars, {decorations.x, decorations.y + bars}};
+}
+
+namespace
+{
+
+// GTK takes a change of the font or of the text's resolution in over the
+// next few restyles of its windows, a label's size in steps: until the last
+// one it still measures at another size. Every notification of one change
+// (an XSETTINGS update brings the DPI and the font together) comes before
+// the first. The window is laid out again after each restyle of the
+// control that shows the text while a change is being taken in, once for
+// all that arrive together, and once more when GTK has been quiet for a
+// while, which also covers a window GTK does not restyle (not shown).
 struct TextSizeWatch
 {
     wxFrame* frame = nullptr;
     std::function<void(const layout::TextAndDisplay&)> relayOut;
     gulong resolutionHandler = 0;
     gulong fontHandler = 0;
+    GtkWidget* text = nullptr;
+    gulong styleHandler = 0;
+    guint settle = 0;
+    bool queued = false;
 };
+
+constexpr guint settleMilliseconds = 1000;
+
+void QueueRelayOut(TextSizeWatch* watch)
+{
+    if (watch->queued)
+    {
+        return;
+    }
+    watch->queued = true;
+    // From the toolkit's own loop, once GTK's restyling is over.
+    watch->frame->CallAfter([watch] {
+        watch->queued = false;
+        watch->relayOut(TextAndDisplayOf(*watch->frame));
+    });
+}
+
+void StopSettling(TextSizeWatch* watch)
+{
+    if (watch->settle)
+    {
+        g_source_remove(watch->settle);
+        watch->settle = 0;
+    }
+}
+
+gboolean OnSettled(gpointer data)
+{
+    auto* watch = static_cast<TextSizeWatch*>(data);
+    watch->settle = 0;
+    QueueRelayOut(watch);
+    return G_SOURCE_REMOVE;
+}
 
 void OnTextSizeChanged(GObject*, GParamSpec*, gpointer data)
 {
     auto* watch = static_cast<TextSizeWatch*>(data);
-    wxFrame* frame = watch->frame;
-    auto relayOut = watch->relayOut;
-    frame->CallAfter([frame, relayOut] { relayOut(TextAndDisplayOf(*frame)); });
+    StopSettling(watch);
+    watch->settle = g_timeout_add(settleMilliseconds, OnSettled, watch);
+}
+
+void OnRestyled(GtkWidget*, gpointer data)
+{
+    auto* watch = static_cast<TextSizeWatch*>(data);
+    if (watch->settle)
+    {
+        QueueRelayOut(watch);
+    }
 }
 
 } // namespace
 
-void FollowDisplaySettings(wxFrame& frame,
+void FollowDisplaySettings(wxFrame& frame, wxWindow& text,
                            std::function<void(const layout::TextAndDisplay&)> relayOut)
 {
     // The resolution follows the desktop's text scaling; the font its font.
@@ -106,11 +217,21 @@ void FollowDisplaySettings(wxFrame& frame,
                                                 G_CALLBACK(OnTextSizeChanged), watch);
     watch->fontHandler = g_signal_connect(gtk_settings_get_default(), "notify::gtk-font-name",
                                           G_CALLBACK(OnTextSizeChanged), watch);
+    // A button's label is the widget that measures the text.
+    watch->text = text.GetHandle();
+    if (GTK_IS_BIN(watch->text) && gtk_bin_get_child(GTK_BIN(watch->text)))
+    {
+        watch->text = gtk_bin_get_child(GTK_BIN(watch->text));
+    }
+    watch->styleHandler = g_signal_connect(watch->text, "style-updated", G_CALLBACK(OnRestyled),
+                                           watch);
     frame.Bind(wxEVT_DESTROY, [watch, &frame](wxWindowDestroyEvent& event) {
         if (event.GetEventObject() == &frame)
         {
             g_signal_handler_disconnect(gdk_screen_get_default(), watch->resolutionHandler);
             g_signal_handler_disconnect(gtk_settings_get_default(), watch->fontHandler);
+            g_signal_handler_disconnect(watch->text, watch->styleHandler);
+            StopSettling(watch);
             delete watch;
         }
         event.Skip();

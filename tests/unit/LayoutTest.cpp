@@ -145,3 +145,91 @@ INSTANTIATE_TEST_SUITE_P(
     testsupport::CaseName());
 
 } // namespace
+
+namespace
+{
+
+// A window manager's frame of 2 x 26 px round the window, and the bars as
+// GTK draws them at the standard text size.
+constexpr layout::Chrome framed{47, {2, 26 + 47}};
+
+struct FitCase
+{
+    const char* name;
+    double wanted;
+    layout::Size workArea;
+    layout::Size button;
+    double scale;
+};
+
+void PrintTo(const FitCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class LayoutFitTest : public testing::TestWithParam<FitCase>
+{
+};
+
+TEST_P(LayoutFitTest, StepsDownInQuartersUntilTheWindowFits)
+{
+    const FitCase& c = GetParam();
+    EXPECT_DOUBLE_EQ(layout::ScaleToFit(c.wanted, c.workArea, framed, c.button), c.scale);
+}
+
+// The window is 400 x 400 units and its frame's 26 px, so at scale s it is
+// 400 s + 2 wide and 400 s + 26 high unless the button needs more.
+INSTANTIATE_TEST_SUITE_P(
+    Screens, LayoutFitTest,
+    testing::Values(
+        // 1000 x 1026 and 900 x 926, 800 x 826 too high for 768 px; 700 x 726 fits.
+        FitCase{"Text250On1024x768", 2.5, {1024, 768}, {115, 48}, 1.75},
+        FitCase{"Text300On1024x768", 3, {1024, 768}, {135, 56}, 1.75},
+        // 1200 x 1226 on a 1280 x 1024 screen with its panel: 900 x 926 fits.
+        FitCase{"Text300On1280x1024", 3, {1280, 994}, {135, 56}, 2.25},
+        FitCase{"FitsAsItIs", 1.5, {1920, 1050}, {100, 40}, 1.5},
+        FitCase{"ExactlyTheWorkArea", 2, {802, 826}, {98, 42}, 2},
+        // A label 700 px long: 264 s + 700 + 8 s wide, 972 px at 1 alone.
+        FitCase{"LongLabelKeepsItsSize", 2, {1024, 768}, {700, 42}, 1},
+        // Too small even at 1: the standard layout, never smaller.
+        FitCase{"ScreenTooSmallForAny", 2, {640, 400}, {98, 42}, 1},
+        FitCase{"NeverBelowTheStandard", 1, {320, 240}, {85, 34}, 1}),
+    [](const testing::TestParamInfo<FitCase>& info) { return std::string(info.param.name); });
+
+struct MinimumCase
+{
+    const char* name;
+    double scale;
+    layout::Size button;
+    layout::Size minimum;
+};
+
+void PrintTo(const MinimumCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class LayoutMinimumTest : public testing::TestWithParam<MinimumCase>
+{
+};
+
+TEST_P(LayoutMinimumTest, HoldsThePanelAndTheButtonWithTheirMargins)
+{
+    const MinimumCase& c = GetParam();
+    const layout::Size minimum = layout::MinimumClientAt(c.scale, c.button);
+    EXPECT_EQ(minimum.width, c.minimum.width);
+    EXPECT_EQ(minimum.height, c.minimum.height);
+}
+
+// The panel ends at 392 + 8 units across; the button at (264, 304) with 8
+// units to spare on its right and below it.
+INSTANTIATE_TEST_SUITE_P(Scales, LayoutMinimumTest,
+                         testing::Values(MinimumCase{"Standard", 1, {85, 34}, {400, 346}},
+                                         MinimumCase{"Double", 2, {98, 42}, {800, 666}},
+                                         MinimumCase{"LongLabel", 1, {500, 34}, {772, 346}},
+                                         MinimumCase{"TallButton", 1.5, {200, 120}, {608, 588}}),
+                         [](const testing::TestParamInfo<MinimumCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+} // namespace

@@ -127,6 +127,30 @@ TEST_F(ZendrikFrameTest, ButtonLiesBelowThePanelInsideTheClientArea)
         << "x" << buttonRect.height;
 }
 
+// Made smaller than its content, by the user dragging its edge, the window
+// keeps Start and the panel whole; larger, it takes the size it is given,
+// the layout at its top left.
+TEST_F(ZendrikFrameTest, CannotBeShrunkPastStartAndThePanel)
+{
+    const wxRect buttonRect = button->GetRect();
+    const wxRect panelRect = panel->GetRect();
+    frame->SetClientSize(300, 250);
+    // Once GTK has allocated what it was asked for.
+    RepaintNow();
+    // Start with the 8 px the layout leaves to its right and below it; the
+    // panel with as much to its right.
+    EXPECT_GE(frame->GetClientSize().x, buttonRect.GetRight() + 1 + 8);
+    EXPECT_GE(frame->GetClientSize().x, panelRect.GetRight() + 1 + 8);
+    EXPECT_GE(frame->GetClientSize().y, buttonRect.GetBottom() + 1 + 8);
+    EXPECT_EQ(button->GetRect(), buttonRect);
+
+    frame->SetClientSize(700, 600);
+    ASSERT_TRUE(YieldUntil([&] { return frame->GetClientSize() == wxSize(700, 600); }))
+        << "the client area is " << testing::PrintToString(frame->GetClientSize());
+    EXPECT_EQ(button->GetRect(), buttonRect);
+    EXPECT_EQ(panel->GetRect(), panelRect);
+}
+
 struct MenuCase
 {
     const char* name;

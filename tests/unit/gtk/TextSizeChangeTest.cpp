@@ -6,14 +6,31 @@
 #include <gtest/gtest.h>
 
 #include <gtk/gtk.h>
+#ifdef GDK_WINDOWING_WAYLAND
+#include <gdk/gdkwayland.h>
+#endif
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
 
 namespace
 {
 
 using testsupport::DrawnText;
 using testsupport::YieldUntil;
+
+// GTK's default GUI font on X when no desktop names one.
+constexpr const char* standardFont = "Sans 10";
 
 // The desktop raises its text size while the program runs (GNOME's text
 // scaling, as its settings daemon hands it to GTK): the window is laid out
@@ -23,7 +40,10 @@ class TextSizeChangeTest : public testsupport::ShownFrameTest
 protected:
     void TearDown() override
     {
-        SetTextDpi(-1);
+        // Back to what the desktop (or GTK's default) says, which a value
+        // set here would otherwise outweigh for later tests in this process.
+        gtk_settings_reset_property(gtk_settings_get_default(), "gtk-xft-dpi");
+        gtk_settings_reset_property(gtk_settings_get_default(), "gtk-font-name");
         ShownFrameTest::TearDown();
     }
 
@@ -70,5 +90,325 @@ TEST_F(TextSizeChangeTest, FollowsTheDesktopsTextScaling)
     SetTextDpi(96);
     ExpectLaidOutAs({400, 400}, {264, 304}, {0, 8, 392, 264});
 }
+
+// What a user sees of the window, to compare a window that followed a
+// change with one started afresh at the new settings.
+struct Seen
+{
+    wxSize window;
+    wxSize client;
+    wxSize minimum;
+    wxRect button;
+    wxRect panel;
+    int statusBarHeight = 0;
+    wxString panelFont;
+    // How tall the still word's ink is in the panel.
+    int wordHeight = 0;
+};
+
+bool operator==(const Seen& a, const Seen& b)
+{
+    return a.window == b.window && a.client == b.client && a.minimum == b.minimum
+           && a.button == b.button && a.panel == b.panel && a.statusBarHeight == b.statusBarHeight
+           && a.panelFont == b.panelFont && a.wordHeight == b.wordHeight;
+}
+
+void PrintTo(const Seen& s, std::ostream* os)
+{
+    *os << "window " << testing::PrintToString(s.window) << ", client "
+        << testing::PrintToString(s.client) << ", minimum " << testing::PrintToString(s.minimum)
+        << ", Start " << testing::PrintToString(s.button) << ", panel "
+        << testing::PrintToString(s.panel) << ", status bar " << s.statusBarHeight
+        << " high, panel font " << s.panelFont.utf8_string() << ", word " << s.wordHeight
+        << " high";
+}
+
+Seen SeenOf(ZendrikFrame& frame)
+{
+    auto* panel = testsupport::FindChild<wxPanel>(&frame, "ID_PANEL1");
+    auto* button = testsupport::FindChild<wxButton>(&frame, "ID_BUTTON1");
+    panel->Refresh();
+    panel->Update();
+    return {frame.GetSize(),
+            frame.GetClientSize(),
+            frame.GetMinSize(),
+            button->GetRect(),
+            panel->GetRect(),
+            frame.GetStatusBar()->GetSize().y,
+            panel->GetFont().GetNativeFontInfoDesc(),
+            testsupport::InkBox(testsupport::CaptureClientArea(panel)).height};
+}
+
+// The settings as one XSETTINGS update brings them: every property set
+// before the program sees any of it.
+struct Settings
+{
+    int dpi;
+    const char* font;
+};
+
+struct ChangeCase
+{
+    const char* name;
+    // cppcheck-suppress unusedStructMember ; read through GetParam(), which it misses
+    std::vector<Settings> steps;
+    // Built in a language whose Start label is longer than the window.
+    bool longLabel = false;
+};
+
+void PrintTo(const ChangeCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+// The desktop's settings daemon, as GNOME's and KDE's hand the text size
+// and the font to GTK: xsettingsd on this test's X server, its file
+// rewritten and reread for each change, so that the DPI and the font of one
+// step arrive in one XSETTINGS update.
+class SettingsDaemon
+{
+public:
+    SettingsDaemon()
+    {
+        gchar* path = nullptr;
+        const int fd = g_file_open_tmp("zendrik-xsettings-XXXXXX", &path, nullptr);
+        if (fd < 0)
+        {
+            return;
+        }
+        close(fd);
+        file = path;
+        g_free(path);
+        Write({96, standardFont});
+        std::string program = "xsettingsd";
+        std::string option = "-c";
+        std::string config = file;
+        std::vector<gchar*> argv{program.data(), option.data(), config.data(), nullptr};
+        running = g_spawn_async(nullptr, argv.data(), nullptr,
+                                static_cast<GSpawnFlags>(G_SPAWN_SEARCH_PATH
+                                                         | G_SPAWN_STDOUT_TO_DEV_NULL
+                                                         | G_SPAWN_STDERR_TO_DEV_NULL),
+                                nullptr, nullptr, &pid, nullptr);
+    }
+
+    ~SettingsDaemon()
+    {
+        if (running)
+        {
+            kill(pid, SIGTERM);
+            waitpid(pid, nullptr, 0);
+        }
+        if (!file.empty())
+        {
+            std::remove(file.c_str());
+        }
+    }
+
+    SettingsDaemon(const SettingsDaemon&) = delete;
+    SettingsDaemon& operator=(const SettingsDaemon&) = delete;
+
+    bool Running() const { return running; }
+
+    void Change(const Settings& settings)
+    {
+        Write(settings);
+        kill(pid, SIGHUP);
+    }
+
+private:
+    void Write(const Settings& settings) const
+    {
+        std::ofstream out(file, std::ios::trunc);
+        out << "Xft/DPI " << settings.dpi * 1024 << "\nGtk/FontName \"" << settings.font << "\"\n";
+    }
+
+    std::string file;
+    GPid pid = 0;
+    bool running = false;
+};
+
+// On Wayland GTK reads GNOME's interface settings instead, which the
+// tests' own settings backend (GSETTINGS_BACKEND=memory) holds here: the
+// text scaling for the DPI over 96, and the font.
+class InterfaceSettings
+{
+public:
+    InterfaceSettings()
+    {
+        GSettingsSchemaSource* source = g_settings_schema_source_get_default();
+        GSettingsSchema* schema = source ? g_settings_schema_source_lookup(
+                                      source, "org.gnome.desktop.interface", TRUE)
+                                         : nullptr;
+        if (schema)
+        {
+            settings = g_settings_new_full(schema, nullptr, nullptr);
+            g_settings_schema_unref(schema);
+        }
+    }
+
+    ~InterfaceSettings()
+    {
+        if (settings)
+        {
+            g_settings_reset(settings, "text-scaling-factor");
+            g_settings_reset(settings, "font-name");
+            g_object_unref(settings);
+        }
+    }
+
+    InterfaceSettings(const InterfaceSettings&) = delete;
+    InterfaceSettings& operator=(const InterfaceSettings&) = delete;
+
+    bool Running() const { return settings != nullptr; }
+
+    // Both before GTK hears of either, as one change of the desktop's.
+    void Change(const Settings& to)
+    {
+        g_settings_delay(settings);
+        g_settings_set_double(settings, "text-scaling-factor", to.dpi / 96.0);
+        g_settings_set_string(settings, "font-name", to.font);
+        g_settings_apply(settings);
+    }
+
+private:
+    GSettings* settings = nullptr;
+};
+
+// What GTK has from the desktop now.
+bool GtkHas(const Settings& settings)
+{
+    GObject* gtk = G_OBJECT(gtk_settings_get_default());
+    GValue dpi = G_VALUE_INIT;
+    g_value_init(&dpi, G_TYPE_INT);
+    g_object_get_property(gtk, "gtk-xft-dpi", &dpi);
+    GValue font = G_VALUE_INIT;
+    g_value_init(&font, G_TYPE_STRING);
+    g_object_get_property(gtk, "gtk-font-name", &font);
+    const gchar* name = g_value_get_string(&font);
+    const bool has = g_value_get_int(&dpi) == settings.dpi * 1024 && name
+                     && std::string(name) == settings.font;
+    g_value_unset(&dpi);
+    g_value_unset(&font);
+    return has;
+}
+
+class TextSizeSequenceTest : public testsupport::ShownFrameTest,
+                             public testing::WithParamInterface<ChangeCase>
+{
+protected:
+    void SetUp() override
+    {
+        if (GetParam().longLabel)
+        {
+            catalogue = std::make_unique<testsupport::TestCatalogue>(ZENDRIK_TEST_LONG_CATALOGUE);
+            ASSERT_TRUE(catalogue->Loaded());
+        }
+        if (OnWayland())
+        {
+            interface = std::make_unique<InterfaceSettings>();
+            ASSERT_TRUE(interface->Running()) << "no org.gnome.desktop.interface schema";
+            interface->Change({96, standardFont});
+        }
+        else
+        {
+            daemon = std::make_unique<SettingsDaemon>();
+            ASSERT_TRUE(daemon->Running()) << "cannot start xsettingsd";
+        }
+        ASSERT_TRUE(YieldUntil([] {
+            return GtkHas({96, standardFont});
+        })) << "GTK never took the settings daemon's settings";
+        ShownFrameTest::SetUp();
+    }
+
+    void TearDown() override
+    {
+        ShownFrameTest::TearDown();
+        daemon.reset();
+        interface.reset();
+        catalogue.reset();
+    }
+
+    static bool OnWayland()
+    {
+#ifdef GDK_WINDOWING_WAYLAND
+        return GDK_IS_WAYLAND_DISPLAY(gdk_display_get_default());
+#else
+        return false;
+#endif
+    }
+
+    void Apply(const Settings& settings)
+    {
+        if (interface)
+        {
+            interface->Change(settings);
+        }
+        else
+        {
+            daemon->Change(settings);
+        }
+        ASSERT_TRUE(YieldUntil([&] { return GtkHas(settings); }))
+            << "GTK never took " << settings.dpi << " DPI, " << settings.font;
+    }
+
+    // A window started afresh at the settings as they are now.
+    static Seen Fresh()
+    {
+        auto* fresh = new ZendrikFrame(nullptr, wxID_ANY);
+        fresh->Show();
+        Seen seen;
+        // Painted, so GTK has given it its size: the word's ink, no more.
+        EXPECT_TRUE(YieldUntil([&] {
+            seen = SeenOf(*fresh);
+            return seen.wordHeight > 0 && seen.wordHeight < seen.panel.height / 4;
+        })) << "the fresh window's panel was never painted";
+        EXPECT_TRUE(testsupport::DestroyAndWait(fresh));
+        return seen;
+    }
+
+    std::unique_ptr<testsupport::TestCatalogue> catalogue;
+    std::unique_ptr<SettingsDaemon> daemon;
+    std::unique_ptr<InterfaceSettings> interface;
+};
+
+TEST_P(TextSizeSequenceTest, EndsAsAFreshStartWithTheSameSettings)
+{
+    const Seen atFirst = SeenOf(*frame);
+    for (const Settings& step : GetParam().steps)
+    {
+        ASSERT_NO_FATAL_FAILURE(Apply(step));
+        const Seen fresh = Fresh();
+        Seen live;
+        EXPECT_TRUE(YieldUntil([&] {
+            live = SeenOf(*frame);
+            return live == fresh;
+        })) << "at "
+            << step.dpi << " DPI, " << step.font
+            << ":\n  followed: " << testing::PrintToString(live)
+            << "\n  fresh:    " << testing::PrintToString(fresh);
+        std::cout << step.dpi << " DPI, " << step.font << ": " << testing::PrintToString(live)
+                  << (live == fresh ? ", as a fresh start\n" : "\n");
+    }
+    // Back at the first settings, as it was.
+    ASSERT_NO_FATAL_FAILURE(Apply({96, standardFont}));
+    Seen back;
+    EXPECT_TRUE(YieldUntil([&] {
+        back = SeenOf(*frame);
+        return back == atFirst;
+    })) << "back at the first settings:\n  now:    "
+        << testing::PrintToString(back) << "\n  before: " << testing::PrintToString(atFirst);
+    std::cout << "back: " << testing::PrintToString(back)
+              << (back == atFirst ? ", as at first\n" : "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, TextSizeSequenceTest,
+    testing::Values(ChangeCase{"DpiAlone", {{192, standardFont}}},
+                    ChangeCase{"FontAlone", {{96, "Sans 20"}}},
+                    ChangeCase{"BothInOneUpdate", {{144, "Sans 15"}}},
+                    ChangeCase{"OneThenTheOther", {{144, standardFont}, {144, "Sans 15"}}},
+                    ChangeCase{"LargerThenSmaller", {{192, "Sans 12"}, {120, standardFont}}},
+                    ChangeCase{"LongLabel", {{144, "Sans 12"}}, true}),
+    [](const testing::TestParamInfo<ChangeCase>& info) { return std::string(info.param.name); });
 
 } // namespace
