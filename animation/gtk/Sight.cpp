@@ -34,8 +34,8 @@ void FollowSight(wxFrame& frame, std::function<void(bool shown)> onShown)
     g_signal_connect_data(widget, "map-event", G_CALLBACK(OnMapChange), callback, nullptr,
                           G_CONNECT_AFTER);
     // The callback's one copy is freed with the second handler.
-    g_signal_connect_data(widget, "unmap-event", G_CALLBACK(OnMapChange), callback,
-                          DeleteCallback, G_CONNECT_AFTER);
+    g_signal_connect_data(widget, "unmap-event", G_CALLBACK(OnMapChange), callback, DeleteCallback,
+                          G_CONNECT_AFTER);
 }
 
 void HoldFineSystemTimer([[maybe_unused]] bool hold) {}

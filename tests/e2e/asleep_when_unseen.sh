@@ -16,16 +16,15 @@ timer_calls() {
     grep -oE '(Call|Ret) +winmm\.time(Begin|End)Period\([^)]*\)( retval=[0-9a-f]+)?' "$E2E_TMP/stderr" \
         | tr -s ' ' || true
 }
-begin="Call winmm.timeBeginPeriod(00000001)
-Ret winmm.timeBeginPeriod() retval=00000000"
-end="Call winmm.timeEndPeriod(00000001)
-Ret winmm.timeEndPeriod() retval=00000000"
+declare -A call=(
+    [begin]="Call winmm.timeBeginPeriod(00000001)"$'\n'"Ret winmm.timeBeginPeriod() retval=00000000"
+    [end]="Call winmm.timeEndPeriod(00000001)"$'\n'"Ret winmm.timeEndPeriod() retval=00000000")
 # The calls so far must be these, one call and its return a step.
 expect_timer_calls() {
     on_wine || return 0
     local step expected=''
     for step in "$@"; do
-        expected+=${expected:+$'\n'}${!step}
+        expected+=${expected:+$'\n'}${call[$step]}
     done
     [[ $(timer_calls) == "$expected" ]] \
         || fail "$WHEN the program's timer resolution calls were:"$'\n'"$(timer_calls)"$'\n'"expected:"$'\n'"${expected:-none}"

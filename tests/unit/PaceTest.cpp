@@ -28,7 +28,8 @@ class TimerRunsTest : public testing::TestWithParam<SightCase>
 
 TEST_P(TimerRunsTest, OnlyWhileStartedAndSeen)
 {
-    EXPECT_EQ(bounce::TimerRuns(GetParam().sight), GetParam().runs);
+    const SightCase& c = GetParam();
+    EXPECT_EQ(bounce::TimerRuns(c.sight), c.runs);
 }
 
 // (started, shown, minimised, frames arriving) -> the timer runs.
