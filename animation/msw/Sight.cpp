@@ -4,10 +4,10 @@
 
 #include <wx/msw/wrapwin.h>
 
-#include <dwmapi.h>
 #include <mmsystem.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace
 {
@@ -24,23 +24,16 @@ HWND followedWindow = nullptr;
 std::function<void(bool)> shownChanged;
 HWINEVENTHOOK cloakHook = nullptr;
 
-bool Cloaked(HWND window)
-{
-    DWORD cloaked = 0;
-    return ::DwmGetWindowAttribute(window, DWMWA_CLOAKED, &cloaked, sizeof cloaked) == S_OK
-           && cloaked != 0;
-}
-
-void CALLBACK OnCloakChange(HWINEVENTHOOK, DWORD, HWND window, LONG object, LONG child, DWORD,
+// Out-of-context events come in the order they happened, so the last one
+// tells the window's state.
+void CALLBACK OnCloakChange(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG child, DWORD,
                             DWORD)
 {
     if (window != followedWindow || object != OBJID_WINDOW || child != CHILDID_SELF)
     {
         return;
     }
-    // Asked rather than taken from the event, which may arrive after a
-    // later change has undone it.
-    shownChanged(!Cloaked(window));
+    shownChanged(event == EVENT_OBJECT_UNCLOAKED);
 }
 
 } // namespace
