@@ -2,7 +2,8 @@
 # missing, build what changed, then run the program or the test suite.
 # `make package` builds the Debian package into the build folder.
 # `make bench` measures a Release build against a plain GTK reference, on
-# X11 and on Wayland.
+# X11 and on Wayland, and its wake-ups out of sight (with the Windows build's
+# under Wine, once `make windows` has built it).
 # `make arm64` cross-builds the program and its package for 64-bit ARM;
 # `make test-arm64` runs its tests under emulation.
 # `make test-smoke` builds the program and runs the smoke test alone, for a
@@ -116,6 +117,7 @@ bench: deps-bench
 	cmake --build $(BENCH_DIR)/tools -j $(JOBS)
 	bench/run-bench $(BENCH_DIR)/zendrik/zendrik $(BENCH_DIR)/tools
 	bench/run-bench-wayland $(BENCH_DIR)/zendrik/zendrik $(BENCH_DIR)/tools
+	bench/run-bench-asleep $(BENCH_DIR)/zendrik/zendrik $(BENCH_DIR)/tools $(wildcard $(WINDOWS_BUILD_DIR)/zendrik.exe)
 
 # A cross build in a folder of its own, with Debian's cross toolchain and the
 # target's libraries; CROSS_ARCH=armhf builds for 32-bit ARM instead.

@@ -1,5 +1,6 @@
 #include "frame/ZendrikFrame.h"
 
+#include "animation/Sight.h"
 #include "frame/DisplaySettings.h"
 #include "frame/MenuKeys.h"
 #include "frame/NativeAccessibility.h"
@@ -103,6 +104,12 @@ ZendrikFrame::ZendrikFrame(wxWindow* parent, wxWindowID id)
     Bind(wxEVT_MENU, &ZendrikFrame::OnQuit, this, ID_QUIT);
     Bind(wxEVT_MENU, &ZendrikFrame::OnAbout, this, ID_ABOUT);
     Bind(wxEVT_TIMER, &ZendrikFrame::OnTimer, this, ID_TIMER1);
+    Bind(wxEVT_ICONIZE, &ZendrikFrame::OnIconize, this);
+    FollowSight(*this, [this](bool shown) { FollowPace(pace.Shown(shown)); });
 }
 
-ZendrikFrame::~ZendrikFrame() = default;
+ZendrikFrame::~ZendrikFrame()
+{
+    // The timer stops with the frame; the fine system timer with it.
+    HoldFineSystemTimer(false);
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "animation/Pace.h"
 #include "frame/Layout.h"
 
 #include <wx/frame.h>
@@ -23,6 +24,9 @@ private:
     void OnStartClick(wxCommandEvent&);
     void OnTimer(wxTimerEvent&);
     void OnPanelPaint(wxPaintEvent&);
+    // The timer runs only while the word can be seen moving (animation/Pace.h).
+    void OnIconize(wxIconizeEvent& event);
+    void FollowPace(bounce::TimerChange change);
 
     // Menu commands, in frame/MenuCommands.cpp.
     void OnQuit(wxCommandEvent&);
@@ -45,6 +49,7 @@ private:
     wxStatusBar* statusBar;
     // Destroyed before the children, so no tick can reach a dead panel.
     wxTimer animationTimer;
+    bounce::Pace pace;
 
     wxDECLARE_EVENT_TABLE();
 };

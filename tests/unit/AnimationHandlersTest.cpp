@@ -171,6 +171,66 @@ TEST_F(AnimationHandlersTest, SecondStartNeitherResetsNorSpeedsUp)
     EXPECT_LE(ticksSince, elapsedMs / 20 + 1) << ticksSince << " ticks in " << elapsedMs << " ms";
 }
 
+// The window minimised as the toolkit reports it: the timer stops, since no
+// paint would show a tick, and starts again on restore, the text going on
+// from where it stood the same way.
+TEST_F(AnimationHandlersTest, MinimisedStopsTheTimerAndRestoredGoesOnFromWhereItStood)
+{
+    ASSERT_NO_FATAL_FAILURE(LearnMotion());
+    ASSERT_TRUE(ClickStart());
+    ASSERT_TRUE(YieldUntil([&] { return Ticks() >= 3; }));
+    wxTimer* const timer = TickingTimer();
+    ASSERT_NE(timer, nullptr);
+
+    auto iconize = [&](bool iconized) {
+        wxIconizeEvent event(frame->GetId(), iconized);
+        event.SetEventObject(frame);
+        frame->ProcessWindowEvent(event);
+    };
+    iconize(true);
+    EXPECT_FALSE(timer->IsRunning());
+    const int ticks = Ticks();
+    WaitForPaintsToSettle();
+    EXPECT_EQ(Ticks(), ticks) << "ticks while minimised";
+    ExpectTextDrawnAt(ExpectedY());
+
+    iconize(false);
+    EXPECT_TRUE(timer->IsRunning());
+    EXPECT_EQ(timer->GetInterval(), 20);
+    EXPECT_FALSE(timer->IsOneShot());
+    const int paints = Paints();
+    ASSERT_TRUE(YieldUntil([&] { return Ticks() >= ticks + 5 && Paints() > paints; }));
+    ExpectTextDrawnAt(ExpectedY());
+}
+
+// A compositor sends no frames to a window it does not show, and says
+// nothing else: repaints asked for that do not come stop the timer, and the
+// next paint starts it again.
+TEST_F(AnimationHandlersTest, UnansweredTicksStopTheTimerUntilTheNextPaint)
+{
+    ASSERT_NO_FATAL_FAILURE(LearnMotion());
+    ASSERT_TRUE(ClickStart());
+    ASSERT_TRUE(YieldUntil([&] { return Ticks() >= 3; }));
+    wxTimer* const timer = TickingTimer();
+    ASSERT_NE(timer, nullptr);
+
+    // Ticks with no turn of the event loop between them, so no paint.
+    int sent = 0;
+    while (timer->IsRunning() && sent < 20)
+    {
+        ASSERT_TRUE(SendTick(ID_TIMER1));
+        ++sent;
+    }
+    EXPECT_FALSE(timer->IsRunning());
+    EXPECT_GE(sent, 3) << "stopped after too few ticks: a slow frame would stop it";
+    EXPECT_LE(sent, 10) << "a few periods of no frames";
+
+    const int paints = Paints();
+    ASSERT_TRUE(YieldUntil([&] { return Paints() > paints; })) << "the last repaint never came";
+    EXPECT_TRUE(timer->IsRunning());
+    ExpectTextDrawnAt(ExpectedY());
+}
+
 // Run by its own test entry with GTK_THEME=Adwaita:dark: GTK reads the theme
 // only when it starts.
 class DarkTheme : public AnimationHandlersTest

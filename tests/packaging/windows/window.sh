@@ -9,11 +9,12 @@
 #   set it alone, though every window is told and repainted.)
 # - the title bar and the task bar show the program's icon (Wine hands
 #   the window's icons to X as _NET_WM_ICON);
-# - the program asks for a 1 ms system timer at start-up and gives it back
-#   at exit (read from Wine's relay trace of winmm). On Windows that keeps
-#   the 20 ms animation period from being stretched to two 15.6 ms timer
-#   ticks; Wine's timers are not tied to a tick, so the period itself
-#   cannot be seen to change here.
+# - the program, never started, never asks for the 1 ms system timer
+#   (read from Wine's relay trace of winmm): it holds it only while the
+#   text moves (tests/e2e/asleep_when_unseen.sh follows it there), since a
+#   finer timer costs power. On Windows it keeps the 20 ms animation period
+#   from being stretched to two 15.6 ms timer ticks; Wine's timers are not
+#   tied to a tick, so the period itself cannot be seen to change here.
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 : "${ZENDRIK_EXE:?}" "${ZENDRIK_SVG:?}"
 
@@ -69,10 +70,6 @@ PYTHON
 app_close_with_alt_f4
 app_wait_exit 30
 [[ $APP_STATUS == 0 ]] || fail "the program ended with status $APP_STATUS"
-calls=$(grep -oE '(Call|Ret) +winmm\.time(Begin|End)Period\([^)]*\)( retval=[0-9a-f]+)?' "$E2E_TMP/stderr" | tr -s ' ')
-expected="Call winmm.timeBeginPeriod(00000001)
-Ret winmm.timeBeginPeriod() retval=00000000
-Call winmm.timeEndPeriod(00000001)
-Ret winmm.timeEndPeriod() retval=00000000"
-[[ $calls == "$expected" ]] || fail "the program's timer resolution calls were:"$'\n'"${calls:-none}"$'\n'"expected:"$'\n'"$expected"
-echo "ok: window background $face (ButtonFace), the program's icon in its title bar, a 1 ms system timer for its life"
+calls=$(grep -oE '(Call|Ret) +winmm\.time(Begin|End)Period\([^)]*\)( retval=[0-9a-f]+)?' "$E2E_TMP/stderr" | tr -s ' ' || true)
+[[ -z $calls ]] || fail "the program asked for a finer system timer without Start:"$'\n'"$calls"
+echo "ok: window background $face (ButtonFace), the program's icon in its title bar, no fine system timer without Start"
