@@ -27,6 +27,7 @@ status 1 and a message saying what it waited for. Run with Debian's own
 python3, for which python3-pyatspi is built.
 """
 
+import os
 import sys
 import time
 
@@ -38,7 +39,9 @@ from gi.repository import Atspi, Gio, GLib  # noqa: E402
 import pyatspi  # noqa: E402
 
 APP_NAME = "zendrik"
-TIMEOUT_S = 30
+# Every wait's bound, stretched for a loaded machine as the shell steps'
+# bounds are (TEST_PATIENCE, 4 by default: 40 s).
+TIMEOUT_S = 10 * max(1, int(os.environ.get("TEST_PATIENCE") or 4))
 POLL_S = 0.1
 
 # A program that has stopped answering must fail a call soon, not after
