@@ -20,6 +20,10 @@
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 # shellcheck source=../support/bounce.bash
 source "$(dirname "${BASH_SOURCE[0]}")/../support/bounce.bash"
+# Its window manager, openbox without key bindings, so that every key of the
+# storm, and the Alt+F4 at its end, reaches the program.
+# shellcheck source=../support/e2e-sight.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/e2e-sight.sh"
 
 : "${X_PING:?path of x-ping}"
 duration=${CHAOS_SECONDS:-60}
@@ -42,30 +46,6 @@ next_random() {
 # failed one (its window gone, a grab in the way) is part of the storm.
 x() {
     timeout 10 "$@" >/dev/null 2>&1 || true
-}
-
-wm_pid=
-storm_cleanup() {
-    [[ -z $wm_pid ]] || kill "$wm_pid" 2>/dev/null || true
-    e2e_cleanup
-}
-trap storm_cleanup EXIT
-
-wm_running() {
-    kill -0 "$wm_pid" 2>/dev/null || fail "openbox ended: $(cat "$E2E_TMP/openbox.log")"
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
-}
-
-# Openbox with its usual mouse bindings but none for keys, so that every key
-# of the storm, and the Alt+F4 at its end, reaches the program.
-start_window_manager() {
-    local config=$E2E_TMP/openbox-rc.xml
-    awk '/<keyboard>/ { print "<keyboard/>"; skip = 1 } !skip { print } /<\/keyboard>/ { skip = 0 }' \
-        /etc/xdg/openbox/rc.xml >"$config"
-    XDG_CONFIG_HOME=$E2E_TMP XDG_CACHE_HOME=$E2E_TMP XDG_DATA_HOME=$E2E_TMP \
-        openbox --sm-disable --config-file "$config" >"$E2E_TMP/openbox.log" 2>&1 &
-    wm_pid=$!
-    poll 20 wm_running || fail "openbox did not start"
 }
 
 window_viewable() {
@@ -155,7 +135,7 @@ normal_geometry() {
 }
 
 # Back to the size it started with, shown and in front.
-restore_window() {
+restore_normal_window() {
     x wmctrl -i -r "$APP_WINDOW" -b remove,maximized_vert,maximized_horz
     x wmctrl -i -a "$APP_WINDOW"
     x xdotool windowsize "$APP_WINDOW" "$normal_w" "$normal_h"
@@ -173,7 +153,7 @@ warm_up() {
     dismiss_about_box
     x wmctrl -i -r "$APP_WINDOW" -b add,maximized_vert,maximized_horz
     x xdotool windowminimize "$APP_WINDOW"
-    poll "$answer_s" restore_window || fail "the window did not come back to its size"
+    poll "$answer_s" restore_normal_window || fail "the window did not come back to its size"
     poll 20 panel_locate || fail "the drawing panel is not back after the warm-up"
     wait_for_motion
 }
@@ -341,7 +321,7 @@ echo "storm over: $step actions in $((SECONDS - storm_start))s, $open_steps of t
     "$(for k in "${!done_count[@]}"; do printf '%s %d, ' "$k" "${done_count[$k]}"; done)"
 
 close_boxes_and_menus
-poll "$answer_s" restore_window || fail "the window did not come back to its size after the storm"
+poll "$answer_s" restore_normal_window || fail "the window did not come back to its size after the storm"
 close_boxes_and_menus
 poll 20 panel_locate || fail "the drawing panel is not shown after the storm"
 
