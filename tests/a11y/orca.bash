@@ -101,6 +101,12 @@ orca_log_has() {
     grep -qF -- "$1" "$ORCA_LOG" 2>/dev/null
 }
 
+# Orca 43 (Debian 12) says its start-up is complete; from 46 on (Debian 13
+# has 48) it says only that it enters its event loop, last.
+orca_started() {
+    orca_log_has "Startup complete" || orca_log_has "ORCA: Starting Atspi main event loop"
+}
+
 # Orca looks for other Orcas among the processes it sees and replaces
 # them: in a namespace of processes of its own it sees none, and tests that
 # run side by side leave each other alone.
@@ -119,7 +125,7 @@ orca_start() {
         "${isolate[@]}" orca --user-prefs "$ORCA_DIR/prefs" --debug-file "$ORCA_LOG" \
         >"$ORCA_DIR/orca.out" 2>&1 &
     ORCA_PID=$!
-    poll 60 orca_log_has "Startup complete" || fail "Orca did not start:
+    poll 60 orca_started || fail "Orca did not start:
 $(tail -n 30 "$ORCA_LOG" 2>/dev/null; cat "$ORCA_DIR/orca.out")"
     orca_mark
 }

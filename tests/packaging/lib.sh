@@ -121,6 +121,11 @@ check_hardening() {
     if [[ $arch != amd64 ]] || ! readelf -n "/usr/lib/$multiarch/Scrt1.o" 2>/dev/null | grep -q 'x86 feature: IBT, SHSTK'; then
         options+=(--nocfprotection)
     fi
+    # Branch protection is arm64's (-mbranch-protection); Debian 13's
+    # hardening-check looks for it on every architecture.
+    if [[ $arch != arm64 && $(hardening-check --help 2>&1 || true) == *--nobranchprotection* ]]; then
+        options+=(--nobranchprotection)
+    fi
     hardening-check "${options[@]}" "$binary" >"$E2E_TMP/hardening.log" 2>&1 \
         || { cat "$E2E_TMP/hardening.log" >&2; fail "hardening-check ${options[*]} fails $binary"; }
     [[ $arch == amd64 ]] || objdump=$multiarch-objdump
