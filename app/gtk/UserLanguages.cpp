@@ -39,9 +39,11 @@ wxArrayString ToolkitCatalogueFolders()
     {
         folders.push_back(wxString::FromUTF8(lcPath));
     }
-    if (!wxGetInstallPrefix().empty())
+    // A wxChar pointer before 3.1, a wxString since.
+    const wxString toolkitPrefix = wxGetInstallPrefix();
+    if (!toolkitPrefix.empty())
     {
-        folders.push_back(wxGetInstallPrefix() + "/share/locale");
+        folders.push_back(toolkitPrefix + "/share/locale");
     }
     return folders;
 }
