@@ -209,6 +209,15 @@ public:
 
     bool Running() const { return running; }
 
+    // GTK has this daemon's settings, not those of one before it: until
+    // then a SIGHUP could reach it before it handles one, and end it.
+    bool Serving() const
+    {
+        int blinkTime = 0;
+        g_object_get(gtk_settings_get_default(), "gtk-cursor-blink-time", &blinkTime, nullptr);
+        return blinkTime == marker;
+    }
+
     void Change(const Settings& settings)
     {
         Write(settings);
@@ -219,10 +228,19 @@ private:
     void Write(const Settings& settings) const
     {
         std::ofstream out(file, std::ios::trunc);
-        out << "Xft/DPI " << settings.dpi * 1024 << "\nGtk/FontName \"" << settings.font << "\"\n";
+        out << "Xft/DPI " << settings.dpi * 1024 << "\nGtk/FontName \"" << settings.font << "\"\n"
+            << "Net/CursorBlinkTime " << marker << "\n";
+    }
+
+    // A setting nothing here reads, its value this daemon's own.
+    static int NextMarker()
+    {
+        static int served = 0;
+        return 1000 + ++served;
     }
 
     std::string file;
+    const int marker = NextMarker();
     GPid pid = 0;
     bool running = false;
 };
@@ -313,6 +331,8 @@ protected:
         {
             daemon = std::make_unique<SettingsDaemon>();
             ASSERT_TRUE(daemon->Running()) << "cannot start xsettingsd";
+            ASSERT_TRUE(YieldUntil([this] { return daemon->Serving(); }))
+                << "xsettingsd never served its settings";
         }
         ASSERT_TRUE(YieldUntil([] {
             return GtkHas({96, standardFont});
