@@ -213,9 +213,13 @@ public:
     // then a SIGHUP could reach it before it handles one, and end it.
     bool Serving() const
     {
-        int blinkTime = 0;
-        g_object_get(gtk_settings_get_default(), "gtk-cursor-blink-time", &blinkTime, nullptr);
-        return blinkTime == marker;
+        GValue blinkTime = G_VALUE_INIT;
+        g_value_init(&blinkTime, G_TYPE_INT);
+        g_object_get_property(G_OBJECT(gtk_settings_get_default()), "gtk-cursor-blink-time",
+                              &blinkTime);
+        const bool serving = g_value_get_int(&blinkTime) == marker;
+        g_value_unset(&blinkTime);
+        return serving;
     }
 
     void Change(const Settings& settings)
