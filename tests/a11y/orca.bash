@@ -28,10 +28,8 @@ orca_stop() {
     SPEECHD_PID=
 }
 
-WM_PID=
 orca_cleanup() {
     orca_stop
-    [[ -z $WM_PID ]] || kill "$WM_PID" 2>/dev/null || true
     a11y_cleanup
 }
 trap orca_cleanup EXIT
@@ -83,20 +81,6 @@ orca.settings.enableSound = False
 PY
 }
 
-# On X11 a window manager, which moves the focus to a new window and tells
-# so: Orca follows those events. Its key bindings are left out, so that
-# every key reaches the program. (On Wayland the compositor does this.)
-wm_start() {
-    on_wayland && return 0
-    awk '/<keyboard>/ { print "<keyboard/>"; skip = 1 } !skip { print } /<\/keyboard>/ { skip = 0 }' \
-        /etc/xdg/openbox/rc.xml >"$ORCA_DIR/openbox.xml"
-    XDG_CONFIG_HOME=$ORCA_DIR XDG_CACHE_HOME=$ORCA_DIR XDG_DATA_HOME=$ORCA_DIR \
-        openbox --sm-disable --config-file "$ORCA_DIR/openbox.xml" >"$ORCA_DIR/openbox.log" 2>&1 &
-    WM_PID=$!
-    poll 20 eval "xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'" \
-        || fail "openbox did not start: $(cat "$ORCA_DIR/openbox.log")"
-}
-
 orca_log_has() {
     grep -qF -- "$1" "$ORCA_LOG" 2>/dev/null
 }
@@ -112,7 +96,8 @@ orca_started() {
 # run side by side leave each other alone.
 orca_start() {
     mkdir -p "$ORCA_DIR"
-    wm_start
+    # Orca follows the window manager's focus events on X11.
+    start_window_manager
     speechd_start
     orca_prefs
     local isolate=(unshare --pid --fork --kill-child --mount-proc)

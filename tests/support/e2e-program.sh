@@ -36,6 +36,7 @@ e2e_cleanup() {
     if [[ -n $APP_PID ]] && kill -0 "$APP_PID" 2>/dev/null; then
         kill -KILL "$APP_PID" 2>/dev/null || true
     fi
+    [[ -z ${WM_PID:-} ]] || kill "$WM_PID" 2>/dev/null || true
     rm -rf "$E2E_TMP"
 }
 trap e2e_cleanup EXIT

@@ -1,31 +1,7 @@
 # shellcheck shell=bash disable=SC2034  # sets variables for the scripts that source it
-# The end-to-end steps for a window out of sight (sourced after e2e.sh): an
-# X window manager to minimise it and to switch workspaces, the ways to hide
-# and show it on each backend, and the program's wake-ups read from outside.
-
-# Openbox with its usual mouse bindings but none for keys, so that every key
-# a test presses reaches the program; under Wine, wine-exec has one running,
-# and a Wayland compositor is one.
-start_window_manager() {
-    { on_wine || on_wayland; } && return 0
-    local config=$E2E_TMP/openbox-rc.xml
-    awk '/<keyboard>/ { print "<keyboard/>"; skip = 1 } !skip { print } /<\/keyboard>/ { skip = 0 }' \
-        /etc/xdg/openbox/rc.xml >"$config"
-    XDG_CONFIG_HOME=$E2E_TMP XDG_CACHE_HOME=$E2E_TMP XDG_DATA_HOME=$E2E_TMP \
-        openbox --sm-disable --config-file "$config" >"$E2E_TMP/openbox.log" 2>&1 &
-    WM_PID=$!
-    poll 20 window_manager_running || fail "openbox did not start: $(cat "$E2E_TMP/openbox.log")"
-}
-WM_PID=
-window_manager_running() {
-    kill -0 "$WM_PID" 2>/dev/null || fail "openbox ended: $(cat "$E2E_TMP/openbox.log")"
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
-}
-sight_cleanup() {
-    [[ -z $WM_PID ]] || kill "$WM_PID" 2>/dev/null || true
-    e2e_cleanup
-}
-trap sight_cleanup EXIT
+# The end-to-end steps for a window out of sight (sourced after e2e.sh): the
+# ways to hide and show it on each backend, with the window manager of
+# e2e-window-manager.sh on X11, and the program's wake-ups read from outside.
 
 # The wake-ups of all the program's threads so far: every time one of them
 # was switched to, voluntarily (after waiting) or not.

@@ -51,6 +51,8 @@ source "$here_e2e/e2e-screen.sh"
 source "$here_e2e/e2e-input.sh"
 # shellcheck source=tests/support/e2e-menus-about.sh
 source "$here_e2e/e2e-menus-about.sh"
+# shellcheck source=tests/support/e2e-window-manager.sh
+source "$here_e2e/e2e-window-manager.sh"
 # shellcheck source=tests/support/bounce-path.sh
 source "$here_e2e/bounce-path.sh"
 unset here_e2e
