@@ -14,8 +14,10 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -123,6 +125,55 @@ void PrintTo(const Seen& s, std::ostream* os)
         << " high";
 }
 
+bool OnWayland()
+{
+#ifdef GDK_WINDOWING_WAYLAND
+    return GDK_IS_WAYLAND_DISPLAY(gdk_display_get_default());
+#else
+    return false;
+#endif
+}
+
+// The panel as its paint handler draws it, into an image of the test's own.
+wxImage DrawnAgain(wxPanel& panel)
+{
+    const wxSize size = panel.GetClientSize();
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, size.x, size.y);
+    cairo_t* cairo = cairo_create(surface);
+    gtk_widget_draw(panel.GetHandle(), cairo);
+    cairo_destroy(cairo);
+    cairo_surface_flush(surface);
+    wxImage image(size);
+    const unsigned char* row = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    for (int y = 0; y < size.y; ++y, row += stride)
+    {
+        for (int x = 0; x < size.x; ++x)
+        {
+            // One word a pixel, its bytes in the machine's own order.
+            std::uint32_t pixel = 0;
+            std::memcpy(&pixel, row + 4 * x, sizeof pixel);
+            image.SetRGB(x, y, (pixel >> 16) & 0xff, (pixel >> 8) & 0xff, pixel & 0xff);
+        }
+    }
+    cairo_surface_destroy(surface);
+    return image;
+}
+
+// What the panel shows. On X it is read back from the X server. A Wayland
+// client cannot read what the compositor shows, and what GDK gives back of
+// a window's pixels there is all black under GTK 3.24.49, through the
+// toolkit's client DC and gdk_pixbuf_get_from_window alike (under 3.24.38
+// the client DC gave the last frame): there the panel draws itself again.
+wxImage ShownPanel(wxPanel& panel)
+{
+    if (OnWayland())
+    {
+        return DrawnAgain(panel);
+    }
+    return testsupport::CaptureClientArea(&panel);
+}
+
 Seen SeenOf(ZendrikFrame& frame)
 {
     auto* panel = testsupport::FindChild<wxPanel>(&frame, "ID_PANEL1");
@@ -136,7 +187,7 @@ Seen SeenOf(ZendrikFrame& frame)
             panel->GetRect(),
             frame.GetStatusBar()->GetSize().y,
             panel->GetFont().GetNativeFontInfoDesc(),
-            testsupport::InkBox(testsupport::CaptureClientArea(panel)).height};
+            testsupport::InkBox(ShownPanel(*panel)).height};
 }
 
 // The settings as one XSETTINGS update brings them: every property set
@@ -350,15 +401,6 @@ protected:
         daemon.reset();
         interface.reset();
         catalogue.reset();
-    }
-
-    static bool OnWayland()
-    {
-#ifdef GDK_WINDOWING_WAYLAND
-        return GDK_IS_WAYLAND_DISPLAY(gdk_display_get_default());
-#else
-        return false;
-#endif
     }
 
     void Apply(const Settings& settings)
