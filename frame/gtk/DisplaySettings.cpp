@@ -138,13 +138,18 @@ namespace
 {
 
 // GTK takes a change of the font or of the text's resolution in over the
-// next few restyles of its windows, a label's size in steps: until the last
+// next few frames of its windows, a label's size in steps: until the last
 // one it still measures at another size. Every notification of one change
 // (an XSETTINGS update brings the DPI and the font together) comes before
 // the first. The window is laid out again after each restyle of the
 // control that shows the text while a change is being taken in, once for
 // all that arrive together, and once more when GTK has been quiet for a
 // while, which also covers a window GTK does not restyle (not shown).
+// A window GTK draws no frame for takes the change in only when it draws
+// again, however late: on Wayland one that another window covers, as the
+// compositor then sends it no frame callback (the settings dialog over the
+// program, say). So after that, too, a restyle that leaves the control's
+// text another size than the last layout measured lays the window out.
 struct TextSizeWatch
 {
     wxFrame* frame = nullptr;
@@ -155,7 +160,15 @@ struct TextSizeWatch
     gulong styleHandler = 0;
     guint settle = 0;
     bool queued = false;
+    GtkRequisition laidOut{};
 };
+
+GtkRequisition NaturalSize(GtkWidget* widget)
+{
+    GtkRequisition natural{};
+    gtk_widget_get_preferred_size(widget, nullptr, &natural);
+    return natural;
+}
 
 constexpr guint settleMilliseconds = 1000;
 
@@ -170,6 +183,7 @@ void QueueRelayOut(TextSizeWatch* watch)
     watch->frame->CallAfter([watch] {
         watch->queued = false;
         watch->relayOut(TextAndDisplayOf(*watch->frame));
+        watch->laidOut = NaturalSize(watch->text);
     });
 }
 
@@ -200,7 +214,11 @@ void OnTextSizeChanged(GObject*, GParamSpec*, gpointer data)
 void OnRestyled(GtkWidget*, gpointer data)
 {
     auto* watch = static_cast<TextSizeWatch*>(data);
-    if (watch->settle)
+    // Outside a change the restyles are the control's states (hovered,
+    // pressed, focused), which leave its text as it is.
+    const GtkRequisition natural = NaturalSize(watch->text);
+    if (watch->settle || natural.width != watch->laidOut.width
+        || natural.height != watch->laidOut.height)
     {
         QueueRelayOut(watch);
     }
@@ -223,6 +241,8 @@ void FollowDisplaySettings(wxFrame& frame, wxWindow& text,
     {
         watch->text = gtk_bin_get_child(GTK_BIN(watch->text));
     }
+    // As the layout that has just run measured it.
+    watch->laidOut = NaturalSize(watch->text);
     watch->styleHandler = g_signal_connect(watch->text, "style-updated", G_CALLBACK(OnRestyled),
                                            watch);
     frame.Bind(wxEVT_DESTROY, [watch, &frame](wxWindowDestroyEvent& event) {

@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <wx/dcclient.h>
+#include <wx/display.h>
+#include <wx/frame.h>
+
 #include <gtk/gtk.h>
 #ifdef GDK_WINDOWING_WAYLAND
 #include <gdk/gdkwayland.h>
@@ -205,6 +209,8 @@ struct ChangeCase
     std::vector<Settings> steps;
     // Built in a language whose Start label is longer than the window.
     bool longLabel = false;
+    // Made while another window covers the program's whole window.
+    bool covered = false;
 };
 
 void PrintTo(const ChangeCase& c, std::ostream* os)
@@ -417,6 +423,43 @@ protected:
             << "GTK never took " << settings.dpi << " DPI, " << settings.font;
     }
 
+    // The change made while a window over all the screen covers this one,
+    // which is taken away once this one has been laid out for the new
+    // settings: the settings dialog over the program, say. On Wayland the
+    // compositor sends a covered window no frame callback, so GTK restyles
+    // nothing of it until it is uncovered.
+    void ApplyUnderCover(const Settings& settings)
+    {
+        auto* cover = new wxFrame(nullptr, wxID_ANY, "cover");
+        bool painted = false;
+        cover->Bind(wxEVT_PAINT, [&](wxPaintEvent&) {
+            wxPaintDC dc(cover);
+            painted = true;
+        });
+        // Where no window manager makes it full-screen, as large as the
+        // screen from its corner.
+        const wxRect screenRect = wxDisplay(0U).GetGeometry();
+        cover->SetSize(screenRect);
+        cover->ShowFullScreen(true);
+        const wxSize screen = screenRect.GetSize();
+        wxSize coverSize;
+        const bool covering = YieldUntil([&] {
+            coverSize = cover->GetSize();
+            return painted && coverSize.x >= screen.x && coverSize.y >= screen.y;
+        });
+        const wxPoint buttonAt = button->GetPosition();
+        if (covering)
+        {
+            Apply(settings);
+        }
+        const bool laidOut = YieldUntil([&] { return button->GetPosition() != buttonAt; });
+        EXPECT_TRUE(testsupport::DestroyAndWait(cover));
+        ASSERT_TRUE(covering) << "the covering window never covered the screen: "
+                              << testing::PrintToString(coverSize)
+                              << (painted ? "" : ", never painted");
+        ASSERT_TRUE(laidOut) << "the window was not laid out again under the cover";
+    }
+
     // A window started afresh at the settings as they are now.
     static Seen Fresh()
     {
@@ -442,7 +485,14 @@ TEST_P(TextSizeSequenceTest, EndsAsAFreshStartWithTheSameSettings)
     const Seen atFirst = SeenOf(*frame);
     for (const Settings& step : GetParam().steps)
     {
-        ASSERT_NO_FATAL_FAILURE(Apply(step));
+        if (GetParam().covered)
+        {
+            ASSERT_NO_FATAL_FAILURE(ApplyUnderCover(step));
+        }
+        else
+        {
+            ASSERT_NO_FATAL_FAILURE(Apply(step));
+        }
         const Seen fresh = Fresh();
         Seen live;
         EXPECT_TRUE(YieldUntil([&] {
@@ -474,7 +524,8 @@ INSTANTIATE_TEST_SUITE_P(
                     ChangeCase{"BothInOneUpdate", {{144, "Sans 15"}}},
                     ChangeCase{"OneThenTheOther", {{144, standardFont}, {144, "Sans 15"}}},
                     ChangeCase{"LargerThenSmaller", {{192, "Sans 12"}, {120, standardFont}}},
-                    ChangeCase{"LongLabel", {{144, "Sans 12"}}, true}),
+                    ChangeCase{"LongLabel", {{144, "Sans 12"}}, true},
+                    ChangeCase{"Covered", {{192, standardFont}}, false, true}),
     [](const testing::TestParamInfo<ChangeCase>& info) { return std::string(info.param.name); });
 
 } // namespace
