@@ -8,6 +8,10 @@
 //                  ctrl+shift+Tab, Insert+KP_Enter)
 //   move X Y       pointer to (X, Y) of the output, in its pixels
 //   click          the left button
+//   keydown KEY    a key pressed and held (super, alt, or a key name), and
+//   keyup KEY      let go, for a chord held around pointer actions
+//   buttondown B   a button (left or right) pressed and held, and
+//   buttonup B     let go: a drag is buttondown, moves, buttonup
 //   wl-input hold
 // A seat that has no keyboard or pointer has none to announce to a program:
 // it binds a keyboard only when one appears, too late for keys sent along
@@ -164,6 +168,9 @@ public:
         }
     }
 
+    // One key down or up, held across other actions.
+    void Hold(const std::string& name, bool down) { Send(KeyCode(ModifierKey(name)), down); }
+
 private:
     void Upload()
     {
@@ -272,10 +279,15 @@ public:
 
     void Click()
     {
-        zwlr_virtual_pointer_v1_button(pointer, NowMs(), BTN_LEFT, WL_POINTER_BUTTON_STATE_PRESSED);
-        Frame();
-        zwlr_virtual_pointer_v1_button(pointer, NowMs(), BTN_LEFT,
-                                       WL_POINTER_BUTTON_STATE_RELEASED);
+        Button(BTN_LEFT, true);
+        Button(BTN_LEFT, false);
+    }
+
+    void Button(uint32_t button, bool down)
+    {
+        zwlr_virtual_pointer_v1_button(pointer, NowMs(), button,
+                                       down ? WL_POINTER_BUTTON_STATE_PRESSED
+                                            : WL_POINTER_BUTTON_STATE_RELEASED);
         Frame();
     }
 
@@ -291,6 +303,19 @@ private:
     int32_t height;
     zwlr_virtual_pointer_v1* pointer;
 };
+
+uint32_t ButtonNamed(const std::string& name)
+{
+    if (name == "left")
+    {
+        return BTN_LEFT;
+    }
+    if (name == "right")
+    {
+        return BTN_RIGHT;
+    }
+    Die("unknown button " + name);
+}
 
 long Number(const char* text)
 {
@@ -310,7 +335,8 @@ int main(int argc, char** argv)
     const std::vector<std::string> args(argv + 1, argv + argc);
     if (args.empty())
     {
-        std::fputs("usage: wl-input hold | wl-input ACTION... (key KEYS | move X Y | click)\n",
+        std::fputs("usage: wl-input hold | wl-input ACTION... (key KEYS | move X Y | click |"
+                   " keydown KEY | keyup KEY | buttondown B | buttonup B)\n",
                    stderr);
         return 2;
     }
@@ -355,6 +381,16 @@ int main(int argc, char** argv)
             else if (args[i] == "click")
             {
                 pointer.Click();
+            }
+            else if ((args[i] == "keydown" || args[i] == "keyup") && left >= 1)
+            {
+                const bool down = args[i] == "keydown";
+                keyboard.Hold(args[++i], down);
+            }
+            else if ((args[i] == "buttondown" || args[i] == "buttonup") && left >= 1)
+            {
+                const bool down = args[i] == "buttondown";
+                pointer.Button(ButtonNamed(args[++i]), down);
             }
             else
             {
