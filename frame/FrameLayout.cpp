@@ -51,13 +51,13 @@ void ZendrikFrame::LayOut(const layout::TextAndDisplay& settings)
     layoutScale = layout::ScaleToFit(layout::ScaleFor(settings), {workArea.width, workArea.height},
                                      chrome, button);
 
-    const layout::Size minimum = layout::MinimumClientAt(layoutScale, button);
+    minimumClient = layout::MinimumClientAt(layoutScale, button);
     const layout::Size client = layout::ClientAt(layoutScale, chrome, button);
     // The toolkit's own SetClientSize and SetMinClientSize count the bars
     // as they were before the change. The old minimum would hold a smaller
     // window back: set first.
     const wxSize around(chrome.aroundClient.width, chrome.aroundClient.height);
-    SetMinSize(wxSize(minimum.width, minimum.height) + around);
+    SetMinSize(wxSize(minimumClient.width, minimumClient.height) + around);
     if (IsShown())
     {
         SetSize(wxSize(client.width, client.height) + around);
@@ -86,5 +86,19 @@ void ZendrikFrame::LayOut(const layout::TextAndDisplay& settings)
         {
             Move(x, y);
         }
+    }
+}
+
+void ZendrikFrame::HoldMinimum()
+{
+    // The toolkit keeps the minimum as an outer size and tells the window
+    // manager that less the decorations it knows now; set before they were
+    // known, it falls short by them, and a resize by hand cuts Start off.
+    const layout::Chrome chrome = ChromeOf(*this);
+    const wxSize minimum = wxSize(minimumClient.width, minimumClient.height)
+                           + wxSize(chrome.aroundClient.width, chrome.aroundClient.height);
+    if (minimum != GetMinSize())
+    {
+        SetMinSize(minimum);
     }
 }

@@ -105,6 +105,10 @@ ZendrikFrame::ZendrikFrame(wxWindow* parent, wxWindowID id)
     Bind(wxEVT_MENU, &ZendrikFrame::OnAbout, this, ID_ABOUT);
     Bind(wxEVT_TIMER, &ZendrikFrame::OnTimer, this, ID_TIMER1);
     Bind(wxEVT_ICONIZE, &ZendrikFrame::OnIconize, this);
+    Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        HoldMinimum();
+        event.Skip();
+    });
     FollowSight(*this, [this](bool shown) { FollowPace(pace.Shown(shown)); });
 }
 

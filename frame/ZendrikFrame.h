@@ -40,9 +40,15 @@ private:
     wxPoint ToPixels(layout::Point units) const;
     wxSize ToPixels(layout::Size units) const;
     void LayOut(const layout::TextAndDisplay& settings);
+    // The smallest window that holds the layout's minimum client area with
+    // what the frame adds round it now: the window manager's decorations
+    // are learned only once the window is on the screen, after the pass.
+    void HoldMinimum();
 
     // Pixels per layout unit (frame/Layout.h).
     double layoutScale = 1;
+    // The smallest client area at that scale, in pixels.
+    layout::Size minimumClient{0, 0};
     // Children are owned and destroyed by the toolkit.
     wxButton* startButton;
     wxPanel* drawPanel;

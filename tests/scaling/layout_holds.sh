@@ -36,20 +36,6 @@ help_gone() {
     ! help_shown
 }
 
-# The button's label, read inside its frame and the focus drawn round the
-# label, which put the OCR off: button_reads WORD. Expects the button's ink
-# box, bx by bw bh, in the window.
-button_reads() {
-    local inset crop=$E2E_TMP/button.png
-    layout_on_screen 4
-    inset=$PX
-    grab_window "$shot"
-    convert "$shot" -crop "$((bw - 2 * inset))x$((bh - 2 * inset))+$((bx + inset))+$((by + inset))" +repage "$crop"
-    ocr_prepare "$crop"
-    label=$(tesseract "$crop.ocr.png" - --psm 7 2>/dev/null)
-    [[ $label == "$1" ]]
-}
-
 # The bounce, judged along the scaled path, from the still text before
 # Start: where the window system's first paints left it (see
 # e2e/text_bounces), which nothing may have disturbed yet.

@@ -1,4 +1,4 @@
-# shellcheck shell=bash disable=SC2034  # sets variables for the scripts that source it
+# shellcheck shell=bash disable=SC2034,SC2154  # sets variables for the scripts that source it, and reads their button box (bx by bw bh)
 # Shared steps for the scaling tests, on top of the end-to-end tests'
 # (tests/support/e2e.sh) and their bounce judge (tests/support/bounce.bash):
 # the layout that those steps look for, scaled as the user's settings ask.
@@ -23,21 +23,28 @@ if on_wine && [[ -n ${LOG_PIXELS:-} ]]; then
     wineserver -w
 fi
 
-# What the end-to-end steps look for, on the screen: the panel's size and place.
-layout_on_screen 392
-PANEL_W=$PX
-layout_on_screen 264
-PANEL_H=$PX
-layout_on_screen 8
-PANEL_OFFSET_Y=$PX
-layout_on_screen 264
-BUTTON_X=$PX
-layout_on_screen 304
-BUTTON_Y=$PX
-layout_on_screen 400
-CLIENT_W=$PX
-layout_on_screen 40
-TEXT_X=$PX
+# What the end-to-end steps look for, on the screen: the panel's size and
+# place, at the layout's scale in percent (LAYOUT_PERCENT by default; a test
+# whose scale changes while the program runs gives the new one).
+# shellcheck disable=SC2120 # LAYOUT_PERCENT unless another is given
+scaled_layout() {
+    LAYOUT_PERCENT=${1:-$LAYOUT_PERCENT}
+    layout_on_screen 392
+    PANEL_W=$PX
+    layout_on_screen 264
+    PANEL_H=$PX
+    layout_on_screen 8
+    PANEL_OFFSET_Y=$PX
+    layout_on_screen 264
+    BUTTON_X=$PX
+    layout_on_screen 304
+    BUTTON_Y=$PX
+    layout_on_screen 400
+    CLIENT_W=$PX
+    layout_on_screen 40
+    TEXT_X=$PX
+}
+scaled_layout
 
 shot=$E2E_TMP/window.png
 # Ink bounds ("X Y W H", in the window) of a region of the window as the
@@ -49,6 +56,40 @@ snapshot_ink_in_window() {
     [[ -n $box ]] || return 0
     read -r x y w h <<<"$box"
     echo "$(($1 + x)) $(($2 + y)) $w $h"
+}
+
+# The button's label, read inside its frame and the focus drawn round the
+# label, which put the OCR off: button_reads WORD. Expects the button's ink
+# box, bx by bw bh, in the window; sets label to what was read.
+button_reads() {
+    local inset crop=$E2E_TMP/button.png
+    layout_on_screen 4
+    inset=$PX
+    grab_window "$shot"
+    convert "$shot" -crop "$((bw - 2 * inset))x$((bh - 2 * inset))+$((bx + inset))+$((by + inset))" +repage "$crop"
+    ocr_prepare "$crop"
+    label=$(tesseract "$crop.ocr.png" - --psm 7 2>/dev/null)
+    [[ $label == "$1" ]]
+}
+
+# The button's label whole, as the last snapshot shows it: its ink clear of
+# the button's frame, which does not grow with the text, and read as WORD
+# (label_whole WORD; the focus is elsewhere). Read alone, on a margin of
+# the button's own colour, as OCR reads a label best. Expects the button's
+# ink box, bx by bw bh, in the window; sets label to what was read.
+label_whole() {
+    local inset=$((3 * DISPLAY_SCALE)) crop=$E2E_TMP/label.png ink
+    convert "$shot" -crop "$((bw - 2 * inset))x$((bh - 2 * inset))+$((bx + inset))+$((by + inset))" +repage "$crop"
+    ink=$(ink_bounds "$crop" "$((bw - 2 * inset))x$((bh - 2 * inset))+0+0")
+    label="(nothing)"
+    [[ -n $ink ]] || return 1
+    read -r lx ly lw lh <<<"$ink"
+    label="(touching the frame at $lx,$ly ${lw}x$lh)"
+    ((lx > 0 && ly > 0 && lx + lw < bw - 2 * inset && ly + lh < bh - 2 * inset)) || return 1
+    convert "$crop" -crop "${lw}x$lh+$lx+$ly" +repage -bordercolor white -border 10 "$crop"
+    ocr_prepare "$crop"
+    label=$(tesseract "$crop.ocr.png" - --psm 7 2>/dev/null)
+    [[ $label == "$1" ]]
 }
 
 # Where click_start aims: the middle of the button at its natural size on
