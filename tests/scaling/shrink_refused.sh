@@ -22,7 +22,8 @@ start_window_manager
 # follows a hand's steps, each waited for.
 resize_drag() {
     if on_wayland; then
-        "$WL_INPUT" move "$1" "$2" keydown super buttondown right move "$3" "$4" buttonup right keyup super
+        "$WL_INPUT" move $(($1 - 1)) $(($2 - 1)) move "$1" "$2" keydown super buttondown right \
+            move "$3" "$4" buttonup right keyup super
         return
     fi
     local steps=4 i
@@ -51,6 +52,18 @@ resized() {
     window_geometry
     (($1 * (WIN_W - $2) > 0))
 }
+# A drag from the window's bottom right corner to (X, Y) on the screen, and
+# whether the window manager then made it wider or narrower, as SIGN asks:
+# drag_resizes SIGN X Y. sway 1.10 at times starts no resize for a drag that
+# follows the one before within a second or so: as a hand does, the test
+# drags again.
+drag_resizes() {
+    local before
+    window_geometry
+    before=$WIN_W
+    resize_drag $((WIN_X + WIN_W - 10)) $((WIN_Y + WIN_H - 10)) "$2" "$3"
+    poll 2 resized "$1" "$before"
+}
 # Once the window is the given width, with its panel and Start on it.
 settled_at() {
     window_geometry
@@ -66,16 +79,16 @@ start_at="$((bx - client_x)),$((by - client_y)) ${bw}x$bh"
 
 # Larger: the window manager's resize reaches the program.
 layout_on_screen 100
-resize_drag $((WIN_X + WIN_W - 10)) $((WIN_Y + WIN_H - 10)) $((WIN_X + WIN_W - 10 + PX)) $((WIN_Y + WIN_H - 10 + PX))
-poll 20 resized 1 "${first%x*}" || fail "the window stayed $first after a drag to make it larger"
+poll 20 drag_resizes 1 $((WIN_X + WIN_W - 10 + PX)) $((WIN_Y + WIN_H - 10 + PX)) \
+    || fail "the window stayed $first after drags to make it larger"
 grown_w=$WIN_W
 poll 20 settled_at "$grown_w" || fail "no panel or Start in the window made larger"
 grown="${WIN_W}x$WIN_H"
 
 # Toward 100 x 100: the smallest window keeps the panel's margin of 8 units
 # right of it, and Start where it was.
-resize_drag $((WIN_X + WIN_W - 10)) $((WIN_Y + WIN_H - 10)) $((WIN_X + 100)) $((WIN_Y + 100))
-poll 20 resized -1 "$grown_w" || fail "the window stayed $grown after a drag to make it smaller"
+poll 20 drag_resizes -1 $((WIN_X + 100)) $((WIN_Y + 100)) \
+    || fail "the window stayed $grown after drags to make it smaller"
 poll 20 settled_at "$CLIENT_W" \
     || fail "after a drag toward 100 x 100 the window is ${WIN_W}x$WIN_H, Start at" \
         "${bx:-?},${by:-?} ${bw:-?}x${bh:-?}: the panel and Start need $CLIENT_W px across"
