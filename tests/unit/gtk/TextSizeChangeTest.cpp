@@ -38,67 +38,6 @@ using testsupport::YieldUntil;
 // GTK's default GUI font on X when no desktop names one.
 constexpr const char* standardFont = "Sans 10";
 
-// The desktop raises its text size while the program runs (GNOME's text
-// scaling, as its settings daemon hands it to GTK): the window is laid out
-// again that much larger, and back again when it is lowered.
-class TextSizeChangeTest : public testsupport::ShownFrameTest
-{
-protected:
-    void TearDown() override
-    {
-        // Back to what the desktop (or GTK's default) says, which a value
-        // set here would otherwise outweigh for later tests in this process.
-        gtk_settings_reset_property(gtk_settings_get_default(), "gtk-xft-dpi");
-        gtk_settings_reset_property(gtk_settings_get_default(), "gtk-font-name");
-        ShownFrameTest::TearDown();
-    }
-
-    // GTK's text resolution in dots per inch; -1 for its default.
-    static void SetTextDpi(int dpi)
-    {
-        GValue value = G_VALUE_INIT;
-        g_value_init(&value, G_TYPE_INT);
-        g_value_set_int(&value, dpi < 0 ? -1 : dpi * 1024);
-        g_object_set_property(G_OBJECT(gtk_settings_get_default()), "gtk-xft-dpi", &value);
-        g_value_unset(&value);
-    }
-
-    void ExpectLaidOutAs(wxSize client, wxPoint buttonAt, wxRect panelRect)
-    {
-        ASSERT_TRUE(YieldUntil([&] { return panel->GetSize() == panelRect.GetSize(); }))
-            << "the panel stayed " << testing::PrintToString(panel->GetSize());
-        EXPECT_EQ(frame->GetSize(), testsupport::FrameSizeForClientArea(*frame, client));
-        EXPECT_EQ(button->GetPosition(), buttonAt);
-        EXPECT_EQ(panel->GetRect(), panelRect);
-        // The button at its natural size for the new text, inside the window.
-        EXPECT_EQ(button->GetSize(), button->GetBestSize());
-        ASSERT_TRUE(YieldUntil([&] {
-            return wxRect(frame->GetClientSize()).Contains(button->GetRect());
-        })) << "button at "
-            << testing::PrintToString(button->GetRect()) << " in "
-            << testing::PrintToString(frame->GetClientSize());
-    }
-};
-
-TEST_F(TextSizeChangeTest, FollowsTheDesktopsTextScaling)
-{
-    SetTextDpi(144);
-    ExpectLaidOutAs({600, 600}, {396, 456}, {0, 12, 588, 396});
-    WaitForPaintsToSettle();
-    ASSERT_EQ(RepaintNow(), 1);
-    const DrawnText drawn = Measure();
-    ASSERT_TRUE(drawn.found);
-    // Drawn at 1.5 x 40, where the larger glyphs' ink begins within a pixel
-    // or two of it.
-    EXPECT_GE(drawn.ink.x, 58);
-    EXPECT_LE(drawn.ink.x, 62);
-
-    SetTextDpi(96);
-    ExpectLaidOutAs({400, 400}, {264, 304}, {0, 8, 392, 264});
-}
-
-// What a user sees of the window, to compare a window that followed a
-// change with one started afresh at the new settings.
 struct Seen
 {
     wxSize window;
@@ -370,6 +309,94 @@ bool GtkHas(const Settings& settings)
     g_value_unset(&font);
     return has;
 }
+
+// The desktop raises its text size while the program runs (GNOME's text
+// scaling, as its settings daemon hands it to GTK): the window is laid out
+// again that much larger, and back again when it is lowered. The change
+// comes the desktop's way: GTK never lets the desktop's resolution reach
+// its screen again in a process whose own code once set it.
+class TextSizeChangeTest : public testsupport::ShownFrameTest
+{
+protected:
+    void SetUp() override
+    {
+        if (OnWayland())
+        {
+            interface = std::make_unique<InterfaceSettings>();
+            ASSERT_TRUE(interface->Running()) << "no org.gnome.desktop.interface schema";
+        }
+        else
+        {
+            daemon = std::make_unique<SettingsDaemon>();
+            ASSERT_TRUE(daemon->Running()) << "cannot start xsettingsd";
+            ASSERT_TRUE(YieldUntil([this] { return daemon->Serving(); }))
+                << "xsettingsd never served its settings";
+        }
+        ASSERT_NO_FATAL_FAILURE(SetTextDpi(96));
+        ShownFrameTest::SetUp();
+    }
+
+    void TearDown() override
+    {
+        ShownFrameTest::TearDown();
+        daemon.reset();
+        interface.reset();
+    }
+
+    void SetTextDpi(int dpi)
+    {
+        const Settings settings{dpi, standardFont};
+        if (interface)
+        {
+            interface->Change(settings);
+        }
+        else
+        {
+            daemon->Change(settings);
+        }
+        ASSERT_TRUE(YieldUntil([&] { return GtkHas(settings); }))
+            << "GTK never took " << dpi << " DPI";
+    }
+
+    void ExpectLaidOutAs(wxSize client, wxPoint buttonAt, wxRect panelRect)
+    {
+        ASSERT_TRUE(YieldUntil([&] { return panel->GetSize() == panelRect.GetSize(); }))
+            << "the panel stayed " << testing::PrintToString(panel->GetSize());
+        EXPECT_EQ(frame->GetSize(), testsupport::FrameSizeForClientArea(*frame, client));
+        EXPECT_EQ(button->GetPosition(), buttonAt);
+        EXPECT_EQ(panel->GetRect(), panelRect);
+        // The button at its natural size for the new text, inside the window.
+        EXPECT_EQ(button->GetSize(), button->GetBestSize());
+        ASSERT_TRUE(YieldUntil([&] {
+            return wxRect(frame->GetClientSize()).Contains(button->GetRect());
+        })) << "button at "
+            << testing::PrintToString(button->GetRect()) << " in "
+            << testing::PrintToString(frame->GetClientSize());
+    }
+
+    std::unique_ptr<SettingsDaemon> daemon;
+    std::unique_ptr<InterfaceSettings> interface;
+};
+
+TEST_F(TextSizeChangeTest, FollowsTheDesktopsTextScaling)
+{
+    ASSERT_NO_FATAL_FAILURE(SetTextDpi(144));
+    ExpectLaidOutAs({600, 600}, {396, 456}, {0, 12, 588, 396});
+    WaitForPaintsToSettle();
+    ASSERT_EQ(RepaintNow(), 1);
+    const DrawnText drawn = Measure();
+    ASSERT_TRUE(drawn.found);
+    // Drawn at 1.5 x 40, where the larger glyphs' ink begins within a pixel
+    // or two of it.
+    EXPECT_GE(drawn.ink.x, 58);
+    EXPECT_LE(drawn.ink.x, 62);
+
+    ASSERT_NO_FATAL_FAILURE(SetTextDpi(96));
+    ExpectLaidOutAs({400, 400}, {264, 304}, {0, 8, 392, 264});
+}
+
+// What a user sees of the window, to compare a window that followed a
+// change with one started afresh at the new settings.
 
 class TextSizeSequenceTest : public testsupport::ShownFrameTest,
                              public testing::WithParamInterface<ChangeCase>
