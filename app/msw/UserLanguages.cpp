@@ -40,10 +40,10 @@ wxArrayString UserLanguages()
     wxArrayString languages;
     for (const wxString& tag : DisplayLanguageTags())
     {
-        const wxString name = GettextNameOfTag(tag);
-        if (!name.empty())
+        const wxString plain = GettextNameOfTag(tag);
+        if (!plain.empty())
         {
-            languages.Add(name);
+            languages.Add(plain);
             continue;
         }
         const wxLanguageInfo* info = wxUILocale::FindLanguageInfo(tag);

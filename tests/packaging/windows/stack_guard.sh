@@ -35,8 +35,9 @@ echo "ok: guards ${guards[*]}, seeded without the CryptoAPI"
 # compiler keeps the guard's copy (after 8 bytes of alignment here).
 status=0
 wine "$probe" overrun 16 >"$E2E_TMP/out" 2>"$E2E_TMP/stderr" || status=$?
-((status == 0)) && grep -q '^returned' "$E2E_TMP/out" \
-    || fail "a write within the buffer ended the probe (status $status)"
+if ((status != 0)) || ! grep -q '^returned' "$E2E_TMP/out"; then
+    fail "a write within the buffer ended the probe (status $status)"
+fi
 status=0
 wine "$probe" overrun 32 >"$E2E_TMP/out" 2>"$E2E_TMP/stderr" || status=$?
 ! grep -q '^returned' "$E2E_TMP/out" || fail "the function that overran its buffer returned"
