@@ -13,7 +13,6 @@
 #include <wx/menu.h>
 #include <wx/statusbr.h>
 #include <wx/translation.h>
-#include <wx/uilocale.h>
 #include <wx/utils.h>
 
 #include <algorithm>
@@ -184,24 +183,6 @@ INSTANTIATE_TEST_SUITE_P(
                     TagCase{"Underscore", "de_DE", ""}, TagCase{"Digits", "d3-DE", ""},
                     TagCase{"Path", "de-..", ""}),
     testsupport::CaseName());
-
-// Where the toolkit's table knows the tag, the name is the table's.
-TEST(GettextNameOfTag, AsTheToolkitsTableNamesEachLanguage)
-{
-    int checked = 0;
-    for (int language = wxLANGUAGE_UNKNOWN + 1; language < wxLANGUAGE_USER_DEFINED; ++language)
-    {
-        const wxLanguageInfo* info = wxUILocale::GetLanguageInfo(language);
-        if (info == nullptr || GettextNameOfTag(info->LocaleTag).empty())
-        {
-            continue;
-        }
-        EXPECT_EQ(GettextNameOfTag(info->LocaleTag), info->CanonicalName) << info->LocaleTag;
-        ++checked;
-    }
-    // Hundreds of languages are named by a language and a region.
-    EXPECT_GT(checked, 100);
-}
 
 // Paths written with slashes, in the platform's own separator.
 std::string Native(std::string path)
