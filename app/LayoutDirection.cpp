@@ -17,5 +17,11 @@ bool IsWrittenRightToLeft(const wxString& language)
 
 wxLayoutDirection LayoutDirectionFor(const wxString& shownLanguage)
 {
+    // The text as written, English, without the toolkit's table of
+    // languages, which takes milliseconds to build.
+    if (shownLanguage == "en")
+    {
+        return wxLayout_LeftToRight;
+    }
     return IsWrittenRightToLeft(shownLanguage) ? wxLayout_RightToLeft : wxLayout_LeftToRight;
 }

@@ -11,6 +11,7 @@
 #include <wx/uilocale.h>
 #endif
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <clocale>
@@ -354,6 +355,15 @@ public:
         return languages;
     }
 
+    // Whether there is a catalogue of the domain in this language, as
+    // GetAvailableTranslations would list it: in a folder of that name
+    // inside one of the folders, never elsewhere.
+    bool HasCatalogue(const wxString& domain, const wxString& lang) const
+    {
+        return !lang.empty() && lang.find_first_of("/\\:") == wxString::npos && lang != "."
+               && lang != ".." && !CataloguePath(domain, lang).empty();
+    }
+
     // Why a catalogue was refused, the first one; empty if none was.
     const wxString& Problem() const { return problem; }
 
@@ -447,23 +457,53 @@ wxArrayString LanguagesFromEnvironment(const std::function<wxString(const char* 
     return languages;
 }
 
-wxString ChooseLanguage(const wxArrayString& wanted, const wxArrayString& available)
+wxArrayString CataloguesToLookFor(const wxArrayString& wanted)
 {
+    wxArrayString languages;
     for (const wxString& language : wanted)
     {
         for (const wxString& candidate : {language, language.BeforeFirst('_')})
         {
             if (candidate == asWritten)
             {
-                return asWritten;
+                return languages;
             }
-            if (available.Index(candidate) != wxNOT_FOUND)
+            if (!candidate.empty() && languages.Index(candidate) == wxNOT_FOUND)
             {
-                return candidate;
+                languages.push_back(candidate);
             }
         }
     }
+    return languages;
+}
+
+wxString ChooseLanguage(const wxArrayString& wanted, const wxArrayString& available)
+{
+    for (const wxString& language : CataloguesToLookFor(wanted))
+    {
+        if (available.Index(language) != wxNOT_FOUND)
+        {
+            return language;
+        }
+    }
     return asWritten;
+}
+
+wxString GettextNameOfTag(const wxString& tag)
+{
+    const wxString language = tag.BeforeFirst('-');
+    const wxString region = tag.AfterFirst('-');
+    const auto letters = [](const wxString& text, std::size_t least, std::size_t most) {
+        return text.length() >= least && text.length() <= most
+               && std::all_of(text.begin(), text.end(), [](wxUniChar c) {
+                      return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+                  });
+    };
+    if (!letters(language, 2, 3) || !letters(region, 2, 2))
+    {
+        return wxString();
+    }
+    return language.Lower() + "_" + region.Upper();
 }
 
 LoadedTranslations LoadTranslations(const wxArrayString& wanted, const wxArrayString& folders)
@@ -471,11 +511,26 @@ LoadedTranslations LoadTranslations(const wxArrayString& wanted, const wxArraySt
     // Whatever goes wrong here is reported once by the caller: the
     // toolkit's own messages would otherwise open a box at start-up.
     const wxLogNull quiet;
+    // Only the catalogues wanted are looked for, the most wanted first: no
+    // folder is listed, and where English comes first nothing is looked at.
+    LoadedTranslations loaded{asWritten, {}};
+    const wxArrayString candidates = CataloguesToLookFor(wanted);
+    if (candidates.empty())
+    {
+        wxTranslations::Set(nullptr);
+        return loaded;
+    }
     auto translations = std::make_unique<wxTranslations>();
     auto* loader = new CatalogueLoader(folders);
     translations->SetLoader(loader);
-    LoadedTranslations loaded{
-        ChooseLanguage(wanted, translations->GetAvailableTranslations(programDomain)), {}};
+    for (const wxString& candidate : candidates)
+    {
+        if (loader->HasCatalogue(programDomain, candidate))
+        {
+            loaded.language = candidate;
+            break;
+        }
+    }
     if (loaded.language == asWritten)
     {
         wxTranslations::Set(nullptr);

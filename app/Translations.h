@@ -20,9 +20,15 @@
 // "de_DE"). `variable` returns an unset variable as empty.
 wxArrayString LanguagesFromEnvironment(const std::function<wxString(const char* name)>& variable);
 
-// The catalogue language to use: the first wanted language, or else its base
-// language ("pt" for "pt_BR"), for which there is a catalogue. English (the
-// text as written) where it comes first or where none has a catalogue: "en".
+// The catalogues worth looking for, in the order they are wanted: each
+// wanted language, then its base language ("pt" for "pt_BR"), each once, up
+// to the texts' own (English, "en"), which needs none: for "en_GB, de" only
+// "en_GB", and for "en" first nothing at all.
+wxArrayString CataloguesToLookFor(const wxArrayString& wanted);
+
+// The catalogue language to use: the first of those for which there is a
+// catalogue. English (the text as written) where it comes first or where
+// none has a catalogue: "en".
 wxString ChooseLanguage(const wxArrayString& wanted, const wxArrayString& available);
 
 // Whether these bytes are a message catalogue that the toolkit's parser
@@ -57,6 +63,12 @@ wxArrayString CatalogueFolders(const wxString& executable);
 // The user's languages, most wanted first, as the platform gives them
 // (app/gtk/UserLanguages.cpp, app/msw/UserLanguages.cpp).
 wxArrayString UserLanguages();
+
+// The gettext name of a BCP 47 language tag made of a language and a
+// region alone ("de-DE" gives "de_DE", "fil-PH" "fil_PH"), as the toolkit's
+// table of languages names it, without building that table: empty for any
+// other tag ("zh-Hans-CN", "es-419", "de"), which only the table can name.
+wxString GettextNameOfTag(const wxString& tag);
 
 // Where, besides the program's own folders, the toolkit's own catalogues
 // (wxstd) are taken from: the system's folders for them, wherever the

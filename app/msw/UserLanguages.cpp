@@ -32,12 +32,20 @@ wxVector<wxString> DisplayLanguageTags()
 
 // Windows keeps the user's display languages apart from the formats' locale,
 // and names them as BCP 47 tags ("de-DE", "zh-Hans-CN"); catalogues are
-// named the gettext way ("de", "zh_CN").
+// named the gettext way ("de", "zh_CN"). A tag of a language and a region,
+// which is what Windows gives, is named without the toolkit's table of
+// languages, which takes milliseconds of the start to build.
 wxArrayString UserLanguages()
 {
     wxArrayString languages;
     for (const wxString& tag : DisplayLanguageTags())
     {
+        const wxString plain = GettextNameOfTag(tag);
+        if (!plain.empty())
+        {
+            languages.Add(plain);
+            continue;
+        }
         const wxLanguageInfo* info = wxUILocale::FindLanguageInfo(tag);
         if (info != nullptr)
         {

@@ -129,6 +129,61 @@ INSTANTIATE_TEST_SUITE_P(
                     ChoiceCase{"OtherVariant", {"zh_TW", "pt_PT"}, "en"}),
     testsupport::CaseName());
 
+struct LookForCase
+{
+    const char* name = nullptr;
+    std::vector<const char*> wanted;
+    const char* expected = nullptr; // the catalogues, comma-separated
+};
+
+class CataloguesToLookForTest : public testing::TestWithParam<LookForCase>
+{
+};
+
+TEST_P(CataloguesToLookForTest, EachWantedThenItsBaseUpToEnglish)
+{
+    EXPECT_EQ(Joined(CataloguesToLookFor(Strings(GetParam().wanted))), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CataloguesToLookForTest,
+    testing::Values(LookForCase{"NothingWanted", {}, ""},
+                    // The texts' own language first: no catalogue is looked at.
+                    LookForCase{"EnglishFirst", {"en", "de"}, ""},
+                    // A catalogue of a country's English is used where there is one.
+                    LookForCase{"EnglishOfACountryFirst", {"en_GB", "de"}, "en_GB"},
+                    LookForCase{"EnglishLater", {"de_AT", "fr", "en", "ja"}, "de_AT,de,fr"},
+                    LookForCase{"BaseOnce", {"pt_BR", "pt_PT", "pt"}, "pt_BR,pt,pt_PT"},
+                    LookForCase{"NoLanguageAtAll", {"", "de"}, "de"}),
+    testsupport::CaseName());
+
+struct TagCase
+{
+    const char* name = nullptr;
+    const char* tag = nullptr;
+    const char* expected = nullptr;
+};
+
+class GettextNameOfTagTest : public testing::TestWithParam<TagCase>
+{
+};
+
+TEST_P(GettextNameOfTagTest, LanguageAndRegionOnly)
+{
+    EXPECT_EQ(GettextNameOfTag(GetParam().tag), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GettextNameOfTagTest,
+    testing::Values(TagCase{"English", "en-US", "en_US"}, TagCase{"German", "de-DE", "de_DE"},
+                    TagCase{"ThreeLetters", "fil-PH", "fil_PH"},
+                    TagCase{"CaseAsGettextWritesIt", "PT-br", "pt_BR"},
+                    TagCase{"Script", "zh-Hans-CN", ""}, TagCase{"NumericRegion", "es-419", ""},
+                    TagCase{"LanguageAlone", "de", ""}, TagCase{"Nothing", "", ""},
+                    TagCase{"Underscore", "de_DE", ""}, TagCase{"Digits", "d3-DE", ""},
+                    TagCase{"Path", "de-..", ""}),
+    testsupport::CaseName());
+
 // Paths written with slashes, in the platform's own separator.
 std::string Native(std::string path)
 {
@@ -461,6 +516,19 @@ TEST_F(CatalogueFixture, RefusedInTheTextsOwnLanguageIsTold)
     EXPECT_EQ(loaded.language, "en");
     EXPECT_EQ(wxTranslations::Get(), nullptr);
     EXPECT_NE(loaded.problem.Find(catalogue.string()), wxNOT_FOUND) << loaded.problem;
+}
+
+// A language is the name of a folder in one of the catalogue folders, not
+// a path that leads to a catalogue.
+TEST_F(CatalogueFixture, ALanguageNamedByAPathFindsNone)
+{
+    Write(ShippedGerman());
+    const std::string separator(1, static_cast<char>(wxFILE_SEP_PATH));
+    const std::string path = "de" + separator + "LC_MESSAGES" + separator + "..";
+    const LoadedTranslations loaded = LoadTranslations(Strings({path.c_str()}),
+                                                       Strings({root.string().c_str()}));
+    EXPECT_EQ(loaded.language, "en");
+    EXPECT_EQ(wxTranslations::Get(), nullptr);
 }
 
 TEST_F(CatalogueFixture, TheWholeCatalogueLoads)

@@ -7,8 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <wx/event.h>
+#include <wx/iconbndl.h>
+#include <wx/toplevel.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdlib>
+#include <vector>
 
 namespace
 {
@@ -88,6 +93,30 @@ TEST_F(DpiChangeTest, BackAt96DpiAsBuilt)
     ASSERT_TRUE(YieldUntil([&] { return frame->GetClientSize().x == 800; }));
     ChangeDpi(192, 96);
     ExpectLaidOutAs(DpiCase{"96Dpi", 96, {400, 400}, {264, 304}, {0, 8, 392, 264}, 40, 2, 2});
+}
+
+// Windows' small and large icon sizes for a screen of this DPI (16 and 32
+// pixels at 96 DPI) are the sizes of the program's icon the window offers.
+std::vector<int> IconSizes(const wxTopLevelWindow& window)
+{
+    std::vector<int> sizes;
+    const wxIconBundle& icons = window.GetIcons();
+    for (std::size_t i = 0; i < icons.GetIconCount(); ++i)
+    {
+        sizes.push_back(icons.GetIconByIndex(i).GetWidth());
+    }
+    std::sort(sizes.begin(), sizes.end());
+    return sizes;
+}
+
+TEST_F(DpiChangeTest, OffersItsIconAtTheSizesOfEachDpi)
+{
+    ASSERT_EQ(frame->GetDPI().y, 96) << "the test's screen";
+    EXPECT_EQ(IconSizes(*frame), (std::vector<int>{16, 32}));
+    ChangeDpi(96, 144);
+    EXPECT_EQ(IconSizes(*frame), (std::vector<int>{24, 48}));
+    ChangeDpi(144, 192);
+    EXPECT_EQ(IconSizes(*frame), (std::vector<int>{32, 64}));
 }
 
 } // namespace
