@@ -477,11 +477,12 @@ wxArrayString CataloguesToLookFor(const wxArrayString& wanted)
     return languages;
 }
 
-wxString ChooseLanguage(const wxArrayString& wanted, const wxArrayString& available)
+wxString ChooseLanguage(const wxArrayString& wanted,
+                        const std::function<bool(const wxString& language)>& hasCatalogue)
 {
     for (const wxString& language : CataloguesToLookFor(wanted))
     {
-        if (available.Index(language) != wxNOT_FOUND)
+        if (hasCatalogue(language))
         {
             return language;
         }
@@ -513,29 +514,21 @@ LoadedTranslations LoadTranslations(const wxArrayString& wanted, const wxArraySt
     const wxLogNull quiet;
     // Only the catalogues wanted are looked for, the most wanted first: no
     // folder is listed, and where English comes first nothing is looked at.
-    LoadedTranslations loaded{asWritten, {}};
-    const wxArrayString candidates = CataloguesToLookFor(wanted);
-    if (candidates.empty())
-    {
-        wxTranslations::Set(nullptr);
-        return loaded;
-    }
-    auto translations = std::make_unique<wxTranslations>();
-    auto* loader = new CatalogueLoader(folders);
-    translations->SetLoader(loader);
-    for (const wxString& candidate : candidates)
-    {
-        if (loader->HasCatalogue(programDomain, candidate))
-        {
-            loaded.language = candidate;
-            break;
-        }
-    }
+    auto owned = std::make_unique<CatalogueLoader>(folders);
+    CatalogueLoader* const loader = owned.get();
+    LoadedTranslations loaded{ChooseLanguage(wanted,
+                                             [loader](const wxString& language) {
+                                                 return loader->HasCatalogue(programDomain,
+                                                                             language);
+                                             }),
+                              {}};
     if (loaded.language == asWritten)
     {
         wxTranslations::Set(nullptr);
         return loaded;
     }
+    auto translations = std::make_unique<wxTranslations>();
+    translations->SetLoader(owned.release());
     translations->SetLanguage(loaded.language);
     // A lookup searches the catalogue added last first: the toolkit's own,
     // which holds some of the same texts, goes behind the program's.

@@ -26,10 +26,12 @@ wxArrayString LanguagesFromEnvironment(const std::function<wxString(const char* 
 // "en_GB", and for "en" first nothing at all.
 wxArrayString CataloguesToLookFor(const wxArrayString& wanted);
 
-// The catalogue language to use: the first of those for which there is a
-// catalogue. English (the text as written) where it comes first or where
-// none has a catalogue: "en".
-wxString ChooseLanguage(const wxArrayString& wanted, const wxArrayString& available);
+// The catalogue language to use: the first of those for which
+// `hasCatalogue` finds a catalogue, asked in that order and no further.
+// English (the text as written) where it comes first or where none has a
+// catalogue: "en".
+wxString ChooseLanguage(const wxArrayString& wanted,
+                        const std::function<bool(const wxString& language)>& hasCatalogue);
 
 // Whether these bytes are a message catalogue that the toolkit's parser
 // reads without harm: every table and string inside the file, each string

@@ -113,7 +113,11 @@ TEST_P(ChooseLanguageTest, FirstWantedWithACatalogue)
 {
     const ChoiceCase& c = GetParam();
     const wxArrayString available = Strings({"de", "fr", "pt_BR", "zh_CN"});
-    EXPECT_EQ(ChooseLanguage(Strings(c.wanted), available), c.expected);
+    EXPECT_EQ(ChooseLanguage(Strings(c.wanted),
+                             [&available](const wxString& language) {
+                                 return available.Index(language) != wxNOT_FOUND;
+                             }),
+              c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
