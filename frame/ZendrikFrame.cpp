@@ -2,6 +2,7 @@
 
 #include "animation/Sight.h"
 #include "frame/DisplaySettings.h"
+#include "frame/FocusAndSize.h"
 #include "frame/MenuKeys.h"
 #include "frame/NativeAccessibility.h"
 #include "frame/PlatformLook.h"
@@ -56,6 +57,7 @@ ZendrikFrame::ZendrikFrame(wxWindow* parent, wxWindowID id)
     SetBackgroundStyle(wxBG_STYLE_SYSTEM);
     NameWindowForScreenReaders(*this, _("Zendrik"));
     FollowPlatformLook(*this);
+    KeepSizeThroughChangesOfFocus(*this);
     // Placed and sized by LayOut, once the bars are in.
     startButton = new wxButton(this, ID_BUTTON1, _("Start"), wxDefaultPosition, wxDefaultSize, 0,
                                wxDefaultValidator, "ID_BUTTON1");

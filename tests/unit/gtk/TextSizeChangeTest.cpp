@@ -1,3 +1,4 @@
+#include "support/CoveringWindow.h"
 #include "support/NativeFrame.h"
 #include "support/Printers.h"
 #include "support/ShownFrame.h"
@@ -5,8 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <wx/dcclient.h>
-#include <wx/display.h>
 #include <wx/frame.h>
 
 #include <gtk/gtk.h>
@@ -452,38 +451,20 @@ protected:
 
     // The change made while a window over all the screen covers this one,
     // which is taken away once this one has been laid out for the new
-    // settings: the settings dialog over the program, say. On Wayland the
-    // compositor sends a covered window no frame callback, so GTK restyles
-    // nothing of it until it is uncovered.
+    // settings: the settings dialog over the program, say. GTK restyles
+    // nothing of a covered window until it is uncovered.
     void ApplyUnderCover(const Settings& settings)
     {
-        auto* cover = new wxFrame(nullptr, wxID_ANY, "cover");
-        bool painted = false;
-        cover->Bind(wxEVT_PAINT, [&](wxPaintEvent&) {
-            wxPaintDC dc(cover);
-            painted = true;
-        });
-        // Where no window manager makes it full-screen, as large as the
-        // screen from its corner.
-        const wxRect screenRect = wxDisplay(0U).GetGeometry();
-        cover->SetSize(screenRect);
-        cover->ShowFullScreen(true);
-        const wxSize screen = screenRect.GetSize();
-        wxSize coverSize;
-        const bool covering = YieldUntil([&] {
-            coverSize = cover->GetSize();
-            return painted && coverSize.x >= screen.x && coverSize.y >= screen.y;
-        });
+        testsupport::CoveringWindow cover;
+        const testing::AssertionResult covering = cover.Covers();
         const wxPoint buttonAt = button->GetPosition();
         if (covering)
         {
             Apply(settings);
         }
         const bool laidOut = YieldUntil([&] { return button->GetPosition() != buttonAt; });
-        EXPECT_TRUE(testsupport::DestroyAndWait(cover));
-        ASSERT_TRUE(covering) << "the covering window never covered the screen: "
-                              << testing::PrintToString(coverSize)
-                              << (painted ? "" : ", never painted");
+        EXPECT_TRUE(cover.Remove());
+        ASSERT_TRUE(covering);
         ASSERT_TRUE(laidOut) << "the window was not laid out again under the cover";
     }
 

@@ -1,0 +1,3 @@
+#include "frame/FocusAndSize.h"
+
+void KeepSizeThroughChangesOfFocus([[maybe_unused]] wxFrame& frame) {}
