@@ -67,8 +67,7 @@ button_reads() {
     inset=$PX
     grab_window "$shot"
     convert "$shot" -crop "$((bw - 2 * inset))x$((bh - 2 * inset))+$((bx + inset))+$((by + inset))" +repage "$crop"
-    ocr_prepare "$crop"
-    label=$(tesseract "$crop.ocr.png" - --psm 7 2>/dev/null)
+    label=$(ocr_line "$crop")
     [[ $label == "$1" ]]
 }
 
@@ -87,8 +86,7 @@ label_whole() {
     label="(touching the frame at $lx,$ly ${lw}x$lh)"
     ((lx > 0 && ly > 0 && lx + lw < bw - 2 * inset && ly + lh < bh - 2 * inset)) || return 1
     convert "$crop" -crop "${lw}x$lh+$lx+$ly" +repage -bordercolor white -border 10 "$crop"
-    ocr_prepare "$crop"
-    label=$(tesseract "$crop.ocr.png" - --psm 7 2>/dev/null)
+    label=$(ocr_line "$crop")
     [[ $label == "$1" ]]
 }
 

@@ -202,8 +202,7 @@ ok_button_reads() {
         return 1
     fi
     convert "$shot" -crop "$((right - left - 5))x$((bottom - top - 5))+$((left + 3))+$((top + 3))" +repage "$shot"
-    ocr_prepare "$shot"
-    label=$(tesseract "$shot.ocr.png" - --psm 7 2>/dev/null)
+    label=$(ocr_line "$shot")
     [[ $label == OK ]] || { text+=" (button: '$label')"; return 1; }
     text+=" $label"
     WORD_X=$((x + (left + right) / 2)) WORD_Y=$((y + (top + bottom) / 2))

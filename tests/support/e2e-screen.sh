@@ -216,6 +216,13 @@ ocr_prepare() {
     convert "$1" -colorspace gray -resize 300% "$1.ocr.png"
 }
 
+# One line of text, such as a button's label, read from an image file:
+# ocr_line IMAGE.
+ocr_line() {
+    ocr_prepare "$1"
+    tesseract "$1.ocr.png" - --psm 7 2>/dev/null
+}
+
 # Text in a region of the screen, lines joined by single spaces:
 # screen_text X Y W H. (Tesseract 4 ends the page with a form feed.)
 screen_text() {
