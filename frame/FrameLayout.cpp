@@ -56,8 +56,8 @@ void ZendrikFrame::LayOut(const layout::TextAndDisplay& settings)
     // The toolkit's own SetClientSize and SetMinClientSize count the bars
     // as they were before the change. The old minimum would hold a smaller
     // window back: set first.
+    HoldMinimum();
     const wxSize around(chrome.aroundClient.width, chrome.aroundClient.height);
-    SetMinSize(wxSize(minimumClient.width, minimumClient.height) + around);
     if (IsShown())
     {
         SetSize(wxSize(client.width, client.height) + around);
