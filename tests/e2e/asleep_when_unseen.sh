@@ -32,8 +32,8 @@ expect_timer_calls() {
 
 start_window_manager
 if on_wine; then
-    wine reg add 'HKCU\Software\Wine\Debug' /v RelayInclude /t REG_SZ \
-        /d 'winmm.timeBeginPeriod;winmm.timeEndPeriod' /f >/dev/null 2>&1 || fail "could not set up the relay trace"
+    wine_reg_add "set up the relay trace" 'HKCU\Software\Wine\Debug' /v RelayInclude /t REG_SZ \
+        /d 'winmm.timeBeginPeriod;winmm.timeEndPeriod'
     WINEDEBUG=+relay app_start
 else
     app_start

@@ -17,8 +17,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/../support/bounce.bash"
 # Under Wine the display's DPI, as Windows' display scale sets it: read by
 # Wine when it starts, so set before the program is.
 if on_wine && [[ -n ${LOG_PIXELS:-} ]]; then
-    wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$LOG_PIXELS" /f >/dev/null 2>&1 \
-        || fail "cannot set LogPixels in the prefix"
+    wine_reg_add "set LogPixels in the prefix" 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$LOG_PIXELS"
     wineserver -k 2>/dev/null || true
     wineserver -w
 fi

@@ -15,6 +15,16 @@ on_wayland() {
 on_wine() {
     [[ $E2E_BACKEND == wine ]]
 }
+
+# Sets a value in the Wine prefix's registry, or fails the test with what
+# Wine said: wine_reg_add "WHAT FOR" KEY [reg add options...]. Its output
+# is kept, since a failure shows nothing else.
+wine_reg_add() {
+    local what=$1
+    shift
+    wine reg add "$@" /f >"$E2E_TMP/reg.log" 2>&1 \
+        || fail "could not $what: reg add said: $(tr -d '\r' <"$E2E_TMP/reg.log")"
+}
 if on_wine; then
     : "${ZENDRIK_RUNNER:=wine}"
 fi

@@ -18,8 +18,7 @@ cases=(
 )
 for case in "${cases[@]}"; do
     IFS='|' read -r version language title <<<"$case"
-    wine reg add 'HKCU\Software\Wine' /v Version /d "$version" /f >/dev/null 2>&1 \
-        || fail "could not make Wine say it is $version"
+    wine_reg_add "make Wine say it is $version" 'HKCU\Software\Wine' /v Version /d "$version"
     use_language "$language"
     ABOUT_TITLE=$title
     app_start

@@ -26,8 +26,8 @@ workspace=$(colour AppWorkSpace)
 [[ -n $face && -n $workspace && $face != "$workspace" ]] \
     || fail "this prefix's colours do not tell the two apart: ButtonFace '$face', AppWorkSpace '$workspace'"
 
-wine reg add 'HKCU\Software\Wine\Debug' /v RelayInclude /t REG_SZ \
-    /d 'winmm.timeBeginPeriod;winmm.timeEndPeriod' /f >/dev/null 2>&1 || fail "could not set up the relay trace"
+wine_reg_add "set up the relay trace" 'HKCU\Software\Wine\Debug' /v RelayInclude /t REG_SZ \
+    /d 'winmm.timeBeginPeriod;winmm.timeEndPeriod'
 ZENDRIK=$ZENDRIK_EXE
 WINEDEBUG=+relay app_start
 app_wait_window
