@@ -3,15 +3,13 @@
 #include "support/Printers.h"
 #include "support/ShownFrame.h"
 #include "support/Yield.h"
+#include "support/gtk/OnWayland.h"
 
 #include <gtest/gtest.h>
 
 #include <wx/frame.h>
 
 #include <gtk/gtk.h>
-#ifdef GDK_WINDOWING_WAYLAND
-#include <gdk/gdkwayland.h>
-#endif
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -32,6 +30,7 @@ namespace
 {
 
 using testsupport::DrawnText;
+using testsupport::OnWayland;
 using testsupport::YieldUntil;
 
 // GTK's default GUI font on X when no desktop names one.
@@ -65,15 +64,6 @@ void PrintTo(const Seen& s, std::ostream* os)
         << testing::PrintToString(s.panel) << ", status bar " << s.statusBarHeight
         << " high, panel font " << s.panelFont.utf8_string() << ", word " << s.wordHeight
         << " high";
-}
-
-bool OnWayland()
-{
-#ifdef GDK_WINDOWING_WAYLAND
-    return GDK_IS_WAYLAND_DISPLAY(gdk_display_get_default());
-#else
-    return false;
-#endif
 }
 
 // The panel as its paint handler draws it, into an image of the test's own.

@@ -2,18 +2,17 @@
 #include "support/Printers.h"
 #include "support/ShownFrame.h"
 #include "support/Yield.h"
+#include "support/gtk/OnWayland.h"
 
 #include <gtest/gtest.h>
 
 #include <gtk/gtk.h>
-#ifdef GDK_WINDOWING_WAYLAND
-#include <gdk/gdkwayland.h>
-#endif
 
 namespace
 {
 
 using namespace std::chrono_literals;
+using testsupport::OnWayland;
 using testsupport::YieldUntil;
 
 // As the compositor shows it, in the window's state: the toolkit's IsActive
@@ -22,15 +21,6 @@ bool HasTheFocus(const wxWindow& window)
 {
     GdkWindow* gdkWindow = gtk_widget_get_window(window.GetHandle());
     return gdkWindow && (gdk_window_get_state(gdkWindow) & GDK_WINDOW_STATE_FOCUSED);
-}
-
-bool OnWayland()
-{
-#ifdef GDK_WINDOWING_WAYLAND
-    return GDK_IS_WAYLAND_DISPLAY(gdk_display_get_default());
-#else
-    return false;
-#endif
 }
 
 using WaylandFocusTest = testsupport::ShownFrameTest;
