@@ -56,7 +56,7 @@ void ZendrikFrame::LayOut(const layout::TextAndDisplay& settings)
     // The toolkit's own SetClientSize and SetMinClientSize count the bars
     // as they were before the change. The old minimum would hold a smaller
     // window back: set first.
-    HoldMinimum();
+    HoldMinimum(chrome);
     const wxSize around(chrome.aroundClient.width, chrome.aroundClient.height);
     if (IsShown())
     {
@@ -89,12 +89,11 @@ void ZendrikFrame::LayOut(const layout::TextAndDisplay& settings)
     }
 }
 
-void ZendrikFrame::HoldMinimum()
+void ZendrikFrame::HoldMinimum(const layout::Chrome& chrome)
 {
     // The toolkit keeps the minimum as an outer size and tells the window
     // manager that less the decorations it knows now; set before they were
     // known, it falls short by them, and a resize by hand cuts Start off.
-    const layout::Chrome chrome = ChromeOf(*this);
     const wxSize minimum = wxSize(minimumClient.width, minimumClient.height)
                            + wxSize(chrome.aroundClient.width, chrome.aroundClient.height);
     if (minimum != GetMinSize())

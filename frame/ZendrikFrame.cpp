@@ -108,7 +108,7 @@ ZendrikFrame::ZendrikFrame(wxWindow* parent, wxWindowID id)
     Bind(wxEVT_TIMER, &ZendrikFrame::OnTimer, this, ID_TIMER1);
     Bind(wxEVT_ICONIZE, &ZendrikFrame::OnIconize, this);
     Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
-        HoldMinimum();
+        HoldMinimum(ChromeOf(*this));
         event.Skip();
     });
     FollowSight(*this, [this](bool shown) { FollowPace(pace.Shown(shown)); });

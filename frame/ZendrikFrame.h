@@ -41,9 +41,10 @@ private:
     wxSize ToPixels(layout::Size units) const;
     void LayOut(const layout::TextAndDisplay& settings);
     // The smallest window that holds the layout's minimum client area with
-    // what the frame adds round it now: the window manager's decorations
-    // are learned only once the window is on the screen, after the pass.
-    void HoldMinimum();
+    // what the frame adds round it, as it is now: the window manager's
+    // decorations are learned only once the window is on the screen, after
+    // the pass.
+    void HoldMinimum(const layout::Chrome& chrome);
 
     // Pixels per layout unit (frame/Layout.h).
     double layoutScale = 1;
