@@ -2,6 +2,8 @@
 
 #include <wx/frame.h>
 
+#include <optional>
+
 #include <gdk/gdk.h>
 #ifdef GDK_WINDOWING_WAYLAND
 #include <gdk/gdkwayland.h>
@@ -20,8 +22,7 @@ struct KeptSize
     GdkWindowState state{};
     wxSize size;
     wxSize given;
-    bool restating = false;
-    wxSize restated;
+    std::optional<wxSize> restated;
 };
 
 constexpr auto fixedSizeStates = static_cast<GdkWindowState>(
@@ -50,19 +51,18 @@ gboolean OnConfigure(GtkWidget*, GdkEventConfigure* event, gpointer data)
     const GdkWindowState state = gdk_window_get_state(event->window);
     const auto changed = static_cast<GdkWindowState>(state ^ kept->state);
     const wxSize size(event->width, event->height);
-    const bool restatedAgain = kept->restating && changed == 0 && size == kept->restated;
+    const bool restatedAgain = changed == 0 && kept->restated == size;
     if (kept->known && size != kept->size && FittedFrom(size, kept->given, kept->size)
         && !(state & fixedSizeStates) && (changed == GDK_WINDOW_STATE_FOCUSED || restatedAgain))
     {
         kept->state = state;
-        kept->restating = true;
         kept->restated = size;
         gdk_window_resize(event->window, kept->size.x, kept->size.y);
         return TRUE;
     }
     if (size != kept->size)
     {
-        kept->restating = false;
+        kept->restated.reset();
     }
     if (!kept->known || changed != 0)
     {
