@@ -15,6 +15,9 @@ on_wayland() {
 on_wine() {
     [[ $E2E_BACKEND == wine ]]
 }
+if on_wine; then
+    : "${ZENDRIK_RUNNER:=wine}"
+fi
 
 # Sets a value in the Wine prefix's registry, or fails the test with what
 # Wine said: wine_reg_add "WHAT FOR" KEY [reg add options...]. Its output
@@ -25,9 +28,6 @@ wine_reg_add() {
     wine reg add "$@" /f >"$E2E_TMP/reg.log" 2>&1 \
         || fail "could not $what: reg add said: $(tr -d '\r' <"$E2E_TMP/reg.log")"
 }
-if on_wine; then
-    : "${ZENDRIK_RUNNER:=wine}"
-fi
 
 # Names, in the test's output, a behaviour that Windows has and Wine cannot
 # show, so that what the test leaves out is said where it is run.
